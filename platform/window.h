@@ -1,0 +1,199 @@
+#pragma once
+// Windows and dialogs of the program, independent of any backend.
+//
+// A Window receives messages (set-up, paint, commands, keys, mouse, timer,
+// closing) through virtual handlers and dispatches commands and control
+// notifications to one registered handler per id. A backend realises the window
+// on screen (platform/qt) or in a script (platform/headless) and attaches a
+// WindowHost, through which the window reaches its controls and its surface.
+//
+// A Dialog is built from a named template (resources/dialogs.cpp) and runs
+// modally through Services::RunModal; id 1 and id 2 are its OK and cancel
+// identifiers. The most important method for a subclass is its constructor,
+// where it registers its handlers with OnCommand / OnNotify.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "platform/services.h"
+
+namespace platform {
+
+class Services;
+class Window;
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+// Control notification codes.
+constexpr int kNotifyClicked = 0;
+constexpr int kListSelChange = 1;
+constexpr int kListDblClick = 2;
+constexpr int kEditChange = 0x300;
+
+enum class Key { F1, Escape, Return, Up, Down, Left, Right, Tab, Other };
+
+enum class ControlKind { Dialog, Static, Button, Check, Edit, List, Combo, Scroll, Group };
+
+// The answer of a window to "how is this control painted" (the colour message):
+// handled == false means the default look of that kind.
+struct ControlColors {
+    bool handled = false;
+    BkMode bkMode = BkMode::Opaque;
+    std::optional<Color> textColor;
+    std::optional<Color> bkColor;
+    Brush brush = NullBrush();  // the background brush; a null brush shows what lies behind
+};
+
+// What a backend provides for one realised window.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    virtual void SetCaption(std::string_view text) = 0;
+    virtual std::string Caption() const = 0;
+    virtual Rect ClientRect() const = 0;
+    // Repaint a rectangle of the client area (all of it for nullptr).
+    virtual void Invalidate(const Rect* rect, bool erase) = 0;
+    virtual bool SetTimer(int id, int milliseconds) = 0;
+    virtual void KillTimer(int id) = 0;
+    // Pixels per dialog unit of this window's font: x · avgCharWidth / 4, y · charHeight / 8.
+    virtual Rect DialogUnitsToPixels(const Rect& units) const = 0;
+    // Ends a modal dialog with a code (no effect on a frame window).
+    virtual void EndModal(int code) = 0;
+    // Destroys a frame window (after its CanClose said yes).
+    virtual void Destroy() = 0;
+
+    // --- controls by id ------------------------------------------------------
+    virtual bool HasControl(int id) const = 0;
+    virtual void SetText(int id, std::string_view text) = 0;
+    virtual std::string Text(int id) const = 0;
+    virtual void Enable(int id, bool enabled) = 0;
+    virtual bool IsEnabled(int id) const = 0;
+    virtual void Show(int id, bool visible) = 0;
+    virtual bool IsVisible(int id) const = 0;
+    virtual void SetFocus(int id) = 0;
+    virtual void SetCheck(int id, bool checked) = 0;
+    virtual bool IsChecked(int id) const = 0;
+    virtual void LimitText(int id, int maxChars) = 0;
+    // Edit fields: accept digits only from now on.
+    virtual void SetDigitsOnly(int id, bool digitsOnly) = 0;
+
+    // List boxes and combo boxes (their list part).
+    // AddString inserts in sorted position when the control has the sort style
+    // (case-insensitive comparison), else at the end; returns the index.
+    virtual int AddString(int id, std::string_view text) = 0;
+    virtual void ResetContent(int id) = 0;
+    virtual int Count(int id) const = 0;
+    virtual std::string RowText(int id, int index) const = 0;
+    virtual void SetCurSel(int id, int index) = 0;  // -1: none
+    virtual int CurSel(int id) const = 0;           // -1: none
+    virtual void SetTopIndex(int id, int index) = 0;
+    virtual int TopIndex(int id) const = 0;
+    // Tab stops in dialog units, as for a list box with the tab-stop style.
+    virtual void SetTabStops(int id, std::span<const int> dialogUnits) = 0;
+};
+
+class Window {
+public:
+    Window(Services& services, Window* parent);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Services& Sys() const { return services_; }
+    Window* Parent() const { return parent_; }
+
+    // --- called by the backend ------------------------------------------------
+    void Attach(WindowHost* host) { host_ = host; }
+    bool IsRealised() const { return host_ != nullptr; }
+    WindowHost& Host() const;
+
+    virtual void SetupWindow() {}
+    virtual void Paint(Canvas& dc) { (void)dc; }
+    virtual bool CanClose() { return true; }
+    virtual void OnDestroy() {}
+    // A command (menu) or a control notification (code).
+    virtual void Command(int id, int code);
+    virtual void OnKeyDown(Key key, bool shift) { (void)key, (void)shift; }
+    virtual void OnMouseMove(Point p) { (void)p; }
+    virtual void OnLButtonDown(Point p) { (void)p; }
+    virtual void OnLButtonDblClk(Point p) { (void)p; }
+    virtual void OnTimer(int timerId) { (void)timerId; }
+    // A menu is open and idle; f1Down tells whether F1 is held.
+    virtual void OnMenuIdle(bool f1Down) { (void)f1Down; }
+    virtual ControlColors OnCtlColor(ControlKind kind, int id) {
+        (void)kind, (void)id;
+        return {};
+    }
+
+    // --- convenience over the host ---------------------------------------------
+    void SetCaption(std::string_view text) { Host().SetCaption(text); }
+    Rect ClientRect() const { return Host().ClientRect(); }
+    void Invalidate(bool erase = true) { Host().Invalidate(nullptr, erase); }
+
+protected:
+    // Registers the handler for a command or control id (one per id).
+    template <class W>
+    void OnCommand(int id, void (W::*handler)()) {
+        handlers_[id] = [this, handler](int) { (static_cast<W*>(this)->*handler)(); };
+    }
+    template <class W>
+    void OnNotify(int id, void (W::*handler)(int code)) {
+        handlers_[id] = [this, handler](int code) { (static_cast<W*>(this)->*handler)(code); };
+    }
+    bool HasHandler(int id) const { return handlers_.contains(id); }
+    // What happens to an id without a handler.
+    virtual void DefaultCommand(int id, int code) { (void)id, (void)code; }
+
+private:
+    Services& services_;
+    Window* parent_;
+    WindowHost* host_ = nullptr;
+    std::map<int, std::function<void(int)>> handlers_;
+};
+
+class Dialog : public Window {
+public:
+    Dialog(Window& parent, std::string templateName);
+    Dialog(Services& services, std::string templateName);  // without a parent window
+
+    const std::string& TemplateName() const { return templateName_; }
+    // Runs the dialog modally; returns the code it ended with.
+    int Execute();
+    void EndDialog(int code) { Host().EndModal(code); }
+
+protected:
+    // Id 1 without a handler: CanClose, then end with 1; id 2: CanClose, then
+    // end with 2 (Escape and the close box arrive as id 2).
+    void DefaultCommand(int id, int code) override;
+
+private:
+    std::string templateName_;
+};
+
+// The main window: a frame with a menu and an icon.
+class FrameWindow : public Window {
+public:
+    FrameWindow(Services& services, std::string title, int menuId, std::string iconName);
+
+    const std::string& Title() const { return title_; }
+    int MenuId() const { return menuId_; }
+    const std::string& IconName() const { return iconName_; }
+    // The close request (WM_CLOSE): CanClose, then the window is destroyed.
+    void Close();
+
+private:
+    std::string title_;
+    int menuId_;
+    std::string iconName_;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+// The program's resources: the string table, the menu and the dialog
+// templates. Every word the user sees comes from here. This header has no
+// dependencies so that every layer may use it.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace resources {
+
+// --- string table ---------------------------------------------------------------
+// The text of a numbered string (UTF-8); empty for an unknown id.
+std::string_view LoadString(int id);
+bool HasString(int id);
+
+struct StringEntry {
+    int id;
+    std::string_view text;
+};
+std::span<const StringEntry> AllStrings();
+
+// --- menus ------------------------------------------------------------------------
+struct MenuItem {
+    std::string_view text;  // with & mnemonics and \t before a key name; empty: separator
+    int command = 0;        // 0 for a popup or separator
+    std::span<const MenuItem> popup = {};
+    bool IsSeparator() const { return text.empty(); }
+};
+// The top-level items of a menu by number; empty when there is none.
+std::span<const MenuItem> LoadMenu(int id);
+
+// --- dialog templates ------------------------------------------------------------------
+enum class Control : std::uint8_t {
+    Static,       // text label
+    PushButton,
+    DefPushButton,
+    CheckBox,
+    Edit,
+    ListBox,
+    ComboBox,     // simple combo box: an edit field over an always-open list
+    ScrollBar,
+    GroupBox,
+};
+
+// Styles, as bits.
+namespace style {
+constexpr std::uint32_t kNone = 0;
+constexpr std::uint32_t kHidden = 1u << 0;      // created invisible
+constexpr std::uint32_t kDisabled = 1u << 1;
+constexpr std::uint32_t kTabStop = 1u << 2;
+constexpr std::uint32_t kBorder = 1u << 3;
+constexpr std::uint32_t kCenter = 1u << 4;      // static text centred
+constexpr std::uint32_t kRight = 1u << 5;       // static text right-aligned
+constexpr std::uint32_t kSort = 1u << 6;        // list box keeps its rows sorted
+constexpr std::uint32_t kUseTabStops = 1u << 7; // list box expands tabs
+constexpr std::uint32_t kNotify = 1u << 8;      // list box notifies selection and double click
+constexpr std::uint32_t kVScroll = 1u << 9;
+constexpr std::uint32_t kHScroll = 1u << 10;    // scroll bar: horizontal (else vertical)
+constexpr std::uint32_t kMultiLine = 1u << 11;
+constexpr std::uint32_t kReadOnly = 1u << 12;
+constexpr std::uint32_t kSunken = 1u << 13;     // static drawn as a thin sunken line or frame
+}  // namespace style
+
+struct ControlTemplate {
+    Control kind;
+    int id;  // -1 for labels nobody addresses
+    std::string_view text;
+    int x, y, cx, cy;  // dialog units
+    std::uint32_t style = style::kNone;
+};
+
+struct DialogTemplate {
+    std::string_view name;     // upper case; looked up case-insensitively
+    std::string_view caption;
+    int x, y, cx, cy;          // dialog units
+    std::string_view fontFace; // "System" maps to a plain sans-serif face
+    int fontSize;
+    std::span<const ControlTemplate> controls;
+};
+
+// The template of that name (case-insensitive), or nullptr.
+const DialogTemplate* FindDialog(std::string_view name);
+std::span<const DialogTemplate* const> AllDialogs();
+
+}  // namespace resources
