@@ -1,0 +1,16 @@
+#pragma once
+// The regional conventions every date and time text follows: read from the
+// system once at start-up, passed to whoever formats.
+
+#include <string>
+
+namespace timezones {
+
+struct RegionalFormat {
+    std::string dateSeparator = ".";
+    std::string timeSeparator = ":";
+    bool monthBeforeDay = false;  // "M/d/yy" rather than "dd. MM. yyyy"
+    bool clock24h = true;         // false: 12-hour clock with "am"/"pm"
+};
+
+}  // namespace timezones
