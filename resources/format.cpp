@@ -1,7 +1,6 @@
 #include "resources/format.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace resources {
 namespace {
@@ -28,8 +27,7 @@ std::string Pad(std::string body, int width, bool left, bool zero, bool numeric)
 
 }  // namespace
 
-std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
-    std::vector<FormatArg> list(args);
+std::string Format(std::string_view format, std::span<const FormatArg> list) {
     std::size_t next = 0;
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {

@@ -6,6 +6,7 @@
 // missing arguments give empty fields. Never reads past the arguments given.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,9 @@ namespace resources {
 
 using FormatArg = std::variant<long long, std::string_view>;
 
-std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
+std::string Format(std::string_view format, std::span<const FormatArg> args);
+inline std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
+    return Format(format, std::span<const FormatArg>(args.begin(), args.size()));
+}
 
 }  // namespace resources

@@ -11,6 +11,9 @@ struct RegionalFormat {
     std::string timeSeparator = ":";
     bool monthBeforeDay = false;  // "M/d/yy" rather than "dd. MM. yyyy"
     bool clock24h = true;         // false: 12-hour clock with "am"/"pm"
+    // The suffixes of the 12-hour clock, as the system states them.
+    std::string amSuffix = "am";
+    std::string pmSuffix = "pm";
 };
 
 }  // namespace timezones
