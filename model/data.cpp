@@ -192,6 +192,11 @@ CalendarDate TournamentDate(int day) {
     return {a % 30, a / 30 + 6};
 }
 
+TeamPair ScheduledTeams(int match) {
+    if (match < 1 || match > kMatchCount) return {0, 0};
+    return {kSchedule[match].team1, kSchedule[match].team2};
+}
+
 void Tournament::InitTournamentData() {
     for (int m = 1; m <= kMatchCount; ++m) {
         matches[m].result = MatchResult{};

@@ -120,6 +120,13 @@ struct CalendarDate {
 // The calendar date of tournament day 1..31 (all in 1994).
 CalendarDate TournamentDate(int day);
 
+struct TeamPair {
+    int team1;
+    int team2;
+};
+// The teams of a match in the built-in schedule (0, 0 for knockout matches).
+TeamPair ScheduledTeams(int match);
+
 // --- group records ------------------------------------------------------------------
 
 // One team's line of a group table. Rows stay in the group's fixed team order;
@@ -362,7 +369,7 @@ class Tournament {
     PointsOutlook EnumeratePoints(int row, int group) const;
     PlaceRange PlacesFromTables(int row, int group) const;
     void ThirdRecordOfTeam(int row, int group, ThirdRecord& best, ThirdRecord& worst) const;
-    void EnforceKnockoutSources(int& corrections);
+    void EnforceKnockoutSources();
     void SetKickoffOf37And38(bool usaIn38);
     void Log(std::string_view line) const;
 
