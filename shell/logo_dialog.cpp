@@ -1,6 +1,6 @@
 #include "shell/logo_dialog.h"
 
-#include "platform/metafile.h"
+#include "views/picture.h"
 #include "shell/launch.h"
 
 namespace shell {
@@ -25,7 +25,7 @@ void LogoDialog::Paint(platform::Canvas& dc) {
     dc.SetViewportOrg(0, 0);
     dc.SetWindowExt(r.Width(), r.Height());
     dc.SetViewportExt(r.Width(), r.Height());
-    platform::PlayMetafileFile(dc, session_.programDir + "turnwart.wmf");
+    views::PlayPicture(dc, session_.programDir + "turnwart.wmf");
     dc.Restore();
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "platform/metafile.h"
+#include "views/picture.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
@@ -33,18 +33,18 @@ int HelpContextOf(int command) {
     if (command >= 101 && command <= 108) return help::kFileMenu;
     switch (command) {
         case 201: case 202: case 203: case 204: case 205: case 207:
-            return help::kMatchLists;
-        case 901: return help::kHelpIndexKeys;
+            return help::kMatchMenu;
+        case 901: return help::kHelpIndex;
         case 902: return help::kHelpKeyboard;
         case 903: return help::kHelpCommands;
         case 904: return help::kHelpProcedures;
-        case 905: return help::kHelpUsingHelp;
+        case 905: return help::kHelpUsing;
         case 999: return help::kAbout;
         default: break;
     }
-    if (command >= 221 && command <= 227) return help::kGroups;
-    if (command >= 231 && command <= 233) return help::kClock;
-    if (command >= 241 && command <= 245) return help::kTeams;
+    if (command >= 221 && command <= 227) return help::kGroupMenu;
+    if (command >= 231 && command <= 233) return help::kClockMenu;
+    if (command >= 241 && command <= 245) return help::kTeamMenu;
     return 0;
 }
 
@@ -138,7 +138,7 @@ void MainWindow::Paint(platform::Canvas& dc) {
         dc.SetViewportOrg(x, y);
         dc.SetWindowExt(size, size);
         dc.SetViewportExt(size, size);
-        platform::PlayMetafileFile(dc, session_.programDir + file);
+        views::PlayPicture(dc, session_.programDir + file);
         dc.Restore();
     }
     dc.Restore();

@@ -50,9 +50,13 @@ void ExpectBracketAgreesWithSources(const model::Tournament& t) {
         const model::Match& match = t.matches[m];
         for (auto [team, source] : {std::pair{match.team1, match.source1}, {match.team2, match.source2}}) {
             const int expected = Designated(t, m, source);
-            if (expected >= 0) EXPECT_EQ(team, expected) << "match " << m << " source " << source;
+            if (expected >= 0) {
+                EXPECT_EQ(team, expected) << "match " << m << " source " << source;
+            }
         }
-        if (match.team1 == 0 || match.team2 == 0) EXPECT_FALSE(match.HasResult()) << "match " << m;
+        if (match.team1 == 0 || match.team2 == 0) {
+            EXPECT_FALSE(match.HasResult()) << "match " << m;
+        }
     }
 }
 
