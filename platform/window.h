@@ -37,6 +37,9 @@ constexpr int kNotifyClicked = 0;
 constexpr int kListSelChange = 1;
 constexpr int kListDblClick = 2;
 constexpr int kEditChange = 0x300;
+// Scroll bar notifications.
+constexpr int kScrollLineUp = 0;
+constexpr int kScrollLineDown = 1;
 
 enum class Key { F1, Escape, Return, Up, Down, Left, Right, Tab, Other };
 
@@ -54,7 +57,7 @@ struct ControlColors {
 
 // What a backend provides for one realised window.
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
 
     virtual void SetCaption(std::string_view text) = 0;
@@ -102,7 +105,7 @@ public:
 };
 
 class Window {
-public:
+  public:
     Window(Services& services, Window* parent);
     virtual ~Window();
     Window(const Window&) = delete;
@@ -139,7 +142,7 @@ public:
     Rect ClientRect() const { return Host().ClientRect(); }
     void Invalidate(bool erase = true) { Host().Invalidate(nullptr, erase); }
 
-protected:
+  protected:
     // Registers the handler for a command or control id (one per id).
     template <class W>
     void OnCommand(int id, void (W::*handler)()) {
@@ -153,7 +156,7 @@ protected:
     // What happens to an id without a handler.
     virtual void DefaultCommand(int id, int code) { (void)id, (void)code; }
 
-private:
+  private:
     Services& services_;
     Window* parent_;
     WindowHost* host_ = nullptr;
@@ -161,7 +164,7 @@ private:
 };
 
 class Dialog : public Window {
-public:
+  public:
     Dialog(Window& parent, std::string templateName);
     Dialog(Services& services, std::string templateName);  // without a parent window
 
@@ -170,18 +173,18 @@ public:
     int Execute();
     void EndDialog(int code) { Host().EndModal(code); }
 
-protected:
+  protected:
     // Id 1 without a handler: CanClose, then end with 1; id 2: CanClose, then
     // end with 2 (Escape and the close box arrive as id 2).
     void DefaultCommand(int id, int code) override;
 
-private:
+  private:
     std::string templateName_;
 };
 
 // The main window: a frame with a menu and an icon.
 class FrameWindow : public Window {
-public:
+  public:
     FrameWindow(Services& services, std::string title, int menuId, std::string iconName);
 
     const std::string& Title() const { return title_; }
@@ -190,7 +193,7 @@ public:
     // The close request (WM_CLOSE): CanClose, then the window is destroyed.
     void Close();
 
-private:
+  private:
     std::string title_;
     int menuId_;
     std::string iconName_;
