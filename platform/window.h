@@ -37,7 +37,9 @@ constexpr int kNotifyClicked = 0;
 constexpr int kListSelChange = 1;
 constexpr int kListDblClick = 2;
 constexpr int kEditChange = 0x300;
-// Scroll bar notifications.
+// Scroll bars tell only of their arrows: the up (or left) arrow and the down (or
+// right) arrow, once per step, repeated while held. They keep no position of
+// their own; the window keeps the value it shows.
 constexpr int kScrollLineUp = 0;
 constexpr int kScrollLineDown = 1;
 
@@ -130,7 +132,8 @@ class Window {
     virtual void OnLButtonDown(Point p) { (void)p; }
     virtual void OnLButtonDblClk(Point p) { (void)p; }
     virtual void OnTimer(int timerId) { (void)timerId; }
-    // A menu is open and idle; f1Down tells whether F1 is held.
+    // A menu is open and idle; f1Down tells whether F1 is held. After a call with
+    // f1Down the backend chooses the highlighted item, as Return would.
     virtual void OnMenuIdle(bool f1Down) { (void)f1Down; }
     virtual ControlColors OnCtlColor(ControlKind kind, int id) {
         (void)kind, (void)id;
@@ -151,6 +154,9 @@ class Window {
     template <class W>
     void OnNotify(int id, void (W::*handler)(int code)) {
         handlers_[id] = [this, handler](int code) { (static_cast<W*>(this)->*handler)(code); };
+    }
+    void OnCommand(int id, std::function<void()> handler) {
+        handlers_[id] = [handler = std::move(handler)](int) { handler(); };
     }
     bool HasHandler(int id) const { return handlers_.contains(id); }
     // What happens to an id without a handler.

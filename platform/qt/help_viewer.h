@@ -1,0 +1,48 @@
+#pragma once
+// The program's own help viewer: a window beside the program (not modal, so it
+// stays usable while a dialog is open) that shows one topic of a help file at a
+// time, with links to other topics, the contents topic and a way back. Show is
+// the one entry point; it takes the commands the program sends to help.
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/helpfile.h"
+#include "platform/services.h"
+
+class QPushButton;
+
+namespace platform::qt {
+
+class HelpViewer final : public QWidget {
+  public:
+    HelpViewer();
+
+    void Show(const std::string& path, HelpCommand command, int context);
+
+    // What is shown: the context number of the topic (0 for a message) and the text.
+    int CurrentContext() const { return current_; }
+    QString ShownText() const { return browser_->toPlainText(); }
+    QTextBrowser* Browser() const { return browser_; }
+    void Follow(int context);
+    void Back();
+    void Contents();
+
+  private:
+    bool Load(const std::string& path);
+    void ShowTopic(const HelpTopic* topic, bool remember);
+    void ShowMessage(const QString& message);
+
+    QTextBrowser* browser_;
+    QPushButton* back_;
+    QPushButton* contents_;
+    std::optional<HelpFile> file_;
+    std::string path_;
+    std::vector<int> history_;
+    int current_ = 0;
+};
+
+}  // namespace platform::qt

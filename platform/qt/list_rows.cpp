@@ -1,0 +1,79 @@
+#include "platform/qt/list_rows.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace platform::qt {
+
+std::vector<int> ColumnStarts(const QString& row, const std::vector<int>& stops,
+                              const QFontMetrics& metrics, int defaultStep) {
+    defaultStep = std::max(1, defaultStep);
+    auto nextStop = [&](int x) {
+        if (stops.size() == 1 && stops[0] > 0) return (x / stops[0] + 1) * stops[0];
+        if (stops.size() > 1) {
+            for (int stop : stops) {
+                if (stop > x) return stop;
+            }
+        }
+        return (x / defaultStep + 1) * defaultStep;
+    };
+    std::vector<int> starts;
+    int x = 0;
+    const QStringList pieces = row.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) x = nextStop(x);
+        starts.push_back(x);
+        x += metrics.horizontalAdvance(pieces[i]);
+    }
+    return starts;
+}
+
+std::vector<int> TabbedRowDelegate::PieceOffsets(const QString& row,
+                                                 const QFontMetrics& metrics) const {
+    std::vector<int> starts = ColumnStarts(row, stops_, metrics, defaultStep_);
+    for (int& x : starts) x += kTextMargin;
+    return starts;
+}
+
+void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString row = opt.text;
+    opt.text.clear();
+    // The style draws the selection and focus; the text is ours.
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    painter->save();
+    const bool selected = (opt.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    painter->setPen(
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(opt.font);
+    QFontMetrics metrics(opt.font);
+    const std::vector<int> offsets = PieceOffsets(row, metrics);
+    const QStringList pieces = row.split(QLatin1Char('\t'));
+    const int baseline =
+        opt.rect.top() + (opt.rect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter->setClipRect(opt.rect);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        painter->drawText(QPoint(opt.rect.left() + offsets[static_cast<std::size_t>(i)], baseline),
+                          pieces[i]);
+    }
+    painter->restore();
+}
+
+QSize TabbedRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QFontMetrics metrics(option.font);
+    const QString row = index.data(Qt::DisplayRole).toString();
+    const std::vector<int> offsets = PieceOffsets(row, metrics);
+    const QString last = row.section(QLatin1Char('\t'), -1);
+    return {offsets.back() + metrics.horizontalAdvance(last) + kTextMargin, metrics.height()};
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,151 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QPolygon>
+#include <cmath>
+
+namespace platform::qt {
+namespace {
+
+QColor ToQColor(Color c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsSansFace(const std::string& face) {
+    // The old faces without a counterpart here all were plain sans-serif ones.
+    return face.empty() || face == "System" || face == "Helv" || face == "MS Sans Serif" ||
+           face == "Arial" || face == "Sans Serif" || face == "Swiss";
+}
+
+}  // namespace
+
+QFont ToQFont(const Font& font, int cellHeight) {
+    QFont q;
+    if (IsSansFace(font.face)) {
+        q.setFamily(QStringLiteral("Sans Serif"));
+        q.setStyleHint(QFont::SansSerif);
+    } else {
+        q.setFamily(QString::fromStdString(font.face));
+        if (font.face == "Times New Roman" || font.face == "Tms Rmn" || font.face == "Roman") {
+            q.setStyleHint(QFont::Serif);
+        } else if (font.face == "Courier" || font.face == "Courier New") {
+            q.setStyleHint(QFont::Monospace);
+        }
+    }
+    q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
+    q.setItalic(font.italic);
+    q.setUnderline(font.underline);
+    // Heights are whole character cells; a Qt pixel size is the em height, which
+    // is smaller. Scale once by the measured ratio.
+    int height = std::max(1, cellHeight);
+    q.setPixelSize(height);
+    int measured = QFontMetrics(q).height();
+    if (measured > 0 && measured != height) {
+        q.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(1.0 * height * height / measured))));
+    }
+    return q;
+}
+
+QtCanvas::QtCanvas(QPainter& painter, const QFont& defaultFont)
+    : painter_(painter), defaultFont_(defaultFont) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void QtCanvas::UsePen(const Pen& pen) {
+    if (pen.style == PenStyle::Null) {
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    QPen q(ToQColor(pen.color));
+    q.setWidth(pen.width);  // 0 is Qt's cosmetic one-pixel pen as well
+    switch (pen.style) {
+        case PenStyle::Dash:
+            q.setStyle(Qt::DashLine);
+            break;
+        case PenStyle::Dot:
+            q.setStyle(Qt::DotLine);
+            break;
+        default:
+            q.setStyle(Qt::SolidLine);
+            break;
+    }
+    q.setJoinStyle(Qt::MiterJoin);
+    q.setCapStyle(Qt::FlatCap);
+    painter_.setPen(q);
+}
+
+void QtCanvas::UseBrush(const Brush& brush) {
+    if (brush.null) {
+        painter_.setBrush(Qt::NoBrush);
+    } else {
+        painter_.setBrush(ToQColor(brush.color));
+    }
+}
+
+void QtCanvas::DevicePolyline(std::span<const Point> points, const Pen& pen) {
+    if (points.size() < 2 || pen.style == PenStyle::Null) return;
+    QPolygon poly;
+    for (const Point& p : points) poly << QPoint(p.x, p.y);
+    UsePen(pen);
+    painter_.drawPolyline(poly);
+}
+
+void QtCanvas::DevicePolygons(std::span<const std::vector<Point>> polygons, const Pen& pen,
+                              const Brush& brush, bool winding) {
+    QPainterPath path;
+    path.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const auto& polygon : polygons) {
+        if (polygon.empty()) continue;
+        QPolygonF poly;
+        for (const Point& p : polygon) poly << QPointF(p.x, p.y);
+        path.addPolygon(poly);
+        path.closeSubpath();
+    }
+    UsePen(pen);
+    UseBrush(brush);
+    painter_.drawPath(path);
+}
+
+void QtCanvas::DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush) {
+    UsePen(pen);
+    UseBrush(brush);
+    // The box's right and bottom edges are exclusive.
+    painter_.drawEllipse(
+        QRect(box.left, box.top, std::max(0, box.Width() - 1), std::max(0, box.Height() - 1)));
+}
+
+void QtCanvas::DeviceText(Point origin, std::string_view utf8, const Font& font, Color color,
+                          BkMode mode, Color bkColor) {
+    QFont q = ToQFont(font, font.height);
+    QFontMetrics metrics(q);
+    QString text = FromUtf8(utf8);
+    painter_.save();
+    painter_.translate(origin.x, origin.y);
+    if (font.escapement != 0) painter_.rotate(-font.escapement / 10.0);
+    if (mode == BkMode::Opaque) {
+        painter_.fillRect(
+            QRect(0, -metrics.height(), metrics.horizontalAdvance(text), metrics.height()),
+            ToQColor(bkColor));
+    }
+    painter_.setFont(q);
+    painter_.setPen(ToQColor(color));
+    painter_.drawText(QPoint(0, -metrics.descent()), text);
+    painter_.restore();
+}
+
+Size QtCanvas::DeviceTextExtent(std::string_view utf8, const Font& font) {
+    QFontMetrics metrics(ToQFont(font, font.height));
+    return {metrics.horizontalAdvance(FromUtf8(utf8)), metrics.height()};
+}
+
+int QtCanvas::DefaultFontHeight() const {
+    return QFontMetrics(defaultFont_).height();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,39 @@
+#pragma once
+// A Canvas that paints with a QPainter: the backend half of the drawing code.
+// The mapping, the objects and the text placement rules live in Canvas; this
+// class only turns the device primitives into QPainter calls.
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace platform::qt {
+
+// The Qt font for a canvas font of a given cell height in pixels.
+QFont ToQFont(const Font& font, int cellHeight);
+
+class QtCanvas final : public Canvas {
+  public:
+    // defaultFont is what Font::height == 0 stands for (the window's own font).
+    QtCanvas(QPainter& painter, const QFont& defaultFont);
+
+  protected:
+    void DevicePolyline(std::span<const Point> points, const Pen& pen) override;
+    void DevicePolygons(std::span<const std::vector<Point>> polygons, const Pen& pen,
+                        const Brush& brush, bool winding) override;
+    void DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush) override;
+    void DeviceText(Point origin, std::string_view utf8, const Font& font, Color color, BkMode mode,
+                    Color bkColor) override;
+    Size DeviceTextExtent(std::string_view utf8, const Font& font) override;
+    int DefaultFontHeight() const override;
+
+  private:
+    void UsePen(const Pen& pen);
+    void UseBrush(const Brush& brush);
+
+    QPainter& painter_;
+    QFont defaultFont_;
+};
+
+}  // namespace platform::qt

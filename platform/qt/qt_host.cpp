@@ -1,0 +1,907 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/list_rows.h"
+#include "platform/qt/qt_canvas.h"
+
+namespace platform::qt {
+namespace {
+
+using resources::Control;
+namespace st = resources::style;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Rounded a · b / c, as dialog units have always been converted.
+int MulDiv(int a, int b, int c) {
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+QColor ToQColor(Color c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+Point ToPoint(const QPoint& p) {
+    return {p.x(), p.y()};
+}
+
+// "&Datei" without its mnemonic marker, for labels that have no control to lead to.
+QString WithoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool IsSunkenLine(const ControlEntry& c) {
+    return c.kind == Control::Static && (c.style & st::kSunken) != 0;
+}
+
+}  // namespace
+
+// --- DialogBase ---------------------------------------------------------------------
+
+DialogBase DialogBase::Of(const QFont& font) {
+    QFontMetrics metrics(font);
+    // The average width of the 52 letters, rounded as the old system rounded it.
+    int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    DialogBase base;
+    base.charWidth = std::max(1, (letters / 26 + 1) / 2);
+    base.charHeight = std::max(1, metrics.height());
+    return base;
+}
+
+int DialogBase::X(int units) const {
+    return MulDiv(units, charWidth, 4);
+}
+int DialogBase::Y(int units) const {
+    return MulDiv(units, charHeight, 8);
+}
+
+QFont DialogFont(std::string_view face, int pointSize) {
+    QFont font;
+    // "System" and the other old sans-serif faces: the desktop's plain sans-serif.
+    if (face.empty() || face == "System" || face == "MS Sans Serif" || face == "Helv") {
+        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+    } else {
+        font.setFamily(FromUtf8(face));
+    }
+    font.setPointSize(pointSize > 0 ? pointSize : 10);
+    return font;
+}
+
+ControlKind KindOf(Control kind) {
+    switch (kind) {
+        case Control::Static:
+            return ControlKind::Static;
+        case Control::PushButton:
+        case Control::DefPushButton:
+            return ControlKind::Button;
+        case Control::CheckBox:
+            return ControlKind::Check;
+        case Control::Edit:
+            return ControlKind::Edit;
+        case Control::ListBox:
+            return ControlKind::List;
+        case Control::ComboBox:
+            return ControlKind::Combo;
+        case Control::ScrollBar:
+            return ControlKind::Scroll;
+        case Control::GroupBox:
+            return ControlKind::Group;
+    }
+    return ControlKind::Static;
+}
+
+Key ToKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_F1:
+            return Key::F1;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Return;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return Key::Tab;
+        default:
+            return Key::Other;
+    }
+}
+
+// --- QtWindowHost -----------------------------------------------------------------------
+
+QtWindowHost::QtWindowHost(Window& window, QWidget* top, QWidget* surface, const QFont& font)
+    : window_(window), top_(top), surface_(surface), font_(font), base_(DialogBase::Of(font)) {}
+
+QtWindowHost::~QtWindowHost() {
+    for (auto& [id, timer] : timers_) {
+        if (timer) timer->stop();
+    }
+}
+
+void QtWindowHost::SetCaption(std::string_view text) {
+    if (top_) top_->setWindowTitle(FromUtf8(text));
+}
+
+std::string QtWindowHost::Caption() const {
+    return top_ ? top_->windowTitle().toStdString() : std::string();
+}
+
+Rect QtWindowHost::ClientRect() const {
+    if (!surface_) return {};
+    return {0, 0, surface_->width(), surface_->height()};
+}
+
+void QtWindowHost::Invalidate(const Rect* rect, bool erase) {
+    (void)erase;  // the client area is always painted whole, background first
+    if (!surface_) return;
+    ApplyColors();
+    if (rect == nullptr) {
+        surface_->update();
+    } else {
+        surface_->update(QRect(rect->left, rect->top, rect->Width(), rect->Height()));
+    }
+}
+
+bool QtWindowHost::SetTimer(int id, int milliseconds) {
+    if (!top_) return false;
+    QPointer<QTimer>& timer = timers_[id];
+    if (!timer) {
+        timer = new QTimer(top_);
+        QObject::connect(timer, &QTimer::timeout, top_, [this, id] { window_.OnTimer(id); });
+    }
+    timer->start(std::max(1, milliseconds));
+    return true;
+}
+
+void QtWindowHost::KillTimer(int id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    if (it->second) {
+        it->second->stop();
+        it->second->deleteLater();
+    }
+    timers_.erase(it);
+}
+
+Rect QtWindowHost::DialogUnitsToPixels(const Rect& units) const {
+    return {base_.X(units.left), base_.Y(units.top), base_.X(units.right), base_.Y(units.bottom)};
+}
+
+void QtWindowHost::EndModal(int code) {
+    if (ended) return;
+    ended = true;
+    for (auto& [id, timer] : timers_) {
+        if (timer) timer->stop();
+    }
+    if (onEndModal) onEndModal(code);
+}
+
+void QtWindowHost::Destroy() {
+    if (ended) return;
+    ended = true;
+    for (auto& [id, timer] : timers_) {
+        if (timer) timer->stop();
+    }
+    if (onDestroy) onDestroy();
+}
+
+void QtWindowHost::AddControl(ControlEntry entry) {
+    controls_.push_back(std::move(entry));
+}
+
+const ControlEntry* QtWindowHost::Find(int id) const {
+    if (id == -1) return nullptr;
+    for (const ControlEntry& c : controls_) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+ControlEntry* QtWindowHost::FindMutable(int id) {
+    return const_cast<ControlEntry*>(std::as_const(*this).Find(id));
+}
+
+bool QtWindowHost::HasControl(int id) const {
+    return Find(id) != nullptr;
+}
+
+void QtWindowHost::SetText(int id, std::string_view text) {
+    ControlEntry* c = FindMutable(id);
+    if (c == nullptr) return;
+    c->text = std::string(text);
+    const QString q = FromUtf8(text);
+    if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+        label->setText(label->buddy() != nullptr ? q : WithoutMnemonic(q));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
+        button->setText(q);
+    } else if (auto* group = qobject_cast<QGroupBox*>(c->widget)) {
+        group->setTitle(q);
+    } else if (c->edit != nullptr) {
+        QSignalBlocker block(c->edit);
+        c->edit->setText(q);
+    }
+}
+
+std::string QtWindowHost::Text(int id) const {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr) return {};
+    if (c->edit != nullptr) return c->edit->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
+        return button->text().toStdString();
+    }
+    return c->text;
+}
+
+void QtWindowHost::Enable(int id, bool enabled) {
+    if (const ControlEntry* c = Find(id)) c->widget->setEnabled(enabled);
+}
+
+bool QtWindowHost::IsEnabled(int id) const {
+    const ControlEntry* c = Find(id);
+    return c != nullptr && c->widget->isEnabled();
+}
+
+void QtWindowHost::Show(int id, bool visible) {
+    if (const ControlEntry* c = Find(id)) c->widget->setVisible(visible);
+}
+
+bool QtWindowHost::IsVisible(int id) const {
+    // Whether the control itself is shown, also while its dialog is still being set up.
+    const ControlEntry* c = Find(id);
+    return c != nullptr && !c->widget->isHidden();
+}
+
+void QtWindowHost::SetFocus(int id) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr) return;
+    if (shown_) {
+        QWidget* target = c->edit != nullptr ? static_cast<QWidget*>(c->edit) : c->widget;
+        if (c->list != nullptr && c->edit == nullptr) target = c->list;
+        target->setFocus(Qt::OtherFocusReason);
+    } else {
+        pendingFocus_ = id;
+    }
+}
+
+void QtWindowHost::SetCheck(int id, bool checked) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr) return;
+    if (auto* box = qobject_cast<QCheckBox*>(c->widget)) {
+        QSignalBlocker block(box);
+        box->setChecked(checked);
+    }
+}
+
+bool QtWindowHost::IsChecked(int id) const {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr) return false;
+    auto* box = qobject_cast<QCheckBox*>(c->widget);
+    return box != nullptr && box->isChecked();
+}
+
+void QtWindowHost::LimitText(int id, int maxChars) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->edit == nullptr) return;
+    // 0 lifts the limit, as it always did.
+    c->edit->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+void QtWindowHost::SetDigitsOnly(int id, bool digitsOnly) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->edit == nullptr) return;
+    if (digitsOnly) {
+        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+        c->edit->setValidator(new QRegularExpressionValidator(digits, c->edit));
+    } else {
+        c->edit->setValidator(nullptr);
+    }
+}
+
+int QtWindowHost::AddString(int id, std::string_view text) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->list == nullptr) return -1;
+    const QString row = FromUtf8(text);
+    int pos = c->list->count();
+    if ((c->style & st::kSort) != 0) {
+        // After the last row that does not sort behind the new one, so that equal
+        // rows keep the order in which they came.
+        int lo = 0;
+        int hi = c->list->count();
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            if (QString::compare(c->list->item(mid)->text(), row, Qt::CaseInsensitive) <= 0) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        pos = lo;
+    }
+    QSignalBlocker block(c->list);
+    c->list->insertItem(pos, row);
+    return pos;
+}
+
+void QtWindowHost::ResetContent(int id) {
+    ControlEntry* c = FindMutable(id);
+    if (c == nullptr || c->list == nullptr) return;
+    QSignalBlocker block(c->list);
+    c->list->clear();
+    c->pendingTop = -1;
+}
+
+int QtWindowHost::Count(int id) const {
+    const ControlEntry* c = Find(id);
+    return c != nullptr && c->list != nullptr ? c->list->count() : 0;
+}
+
+std::string QtWindowHost::RowText(int id, int index) const {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->list == nullptr || index < 0 || index >= c->list->count()) return {};
+    return c->list->item(index)->text().toStdString();
+}
+
+void QtWindowHost::SetCurSel(int id, int index) {
+    ControlEntry* c = FindMutable(id);
+    if (c == nullptr || c->list == nullptr) return;
+    QSignalBlocker block(c->list);
+    if (index < 0 || index >= c->list->count()) {
+        c->list->clearSelection();
+        c->list->setCurrentRow(-1);
+        return;
+    }
+    c->list->setCurrentRow(index);
+    c->pendingTop = -1;  // the selected row is to be visible, whatever was asked before
+    if (shown_) c->list->scrollToItem(c->list->item(index));
+    if (c->edit != nullptr) {
+        QSignalBlocker blockEdit(c->edit);
+        c->edit->setText(c->list->item(index)->text());
+    }
+}
+
+int QtWindowHost::CurSel(int id) const {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->list == nullptr) return -1;
+    const QList<QListWidgetItem*> selected = c->list->selectedItems();
+    return selected.isEmpty() ? -1 : c->list->row(selected.front());
+}
+
+void QtWindowHost::SetTopIndex(int id, int index) {
+    ControlEntry* c = FindMutable(id);
+    if (c == nullptr || c->list == nullptr) return;
+    c->pendingTop = std::clamp(index, 0, std::max(0, c->list->count() - 1));
+    if (shown_) ApplyScroll(*c);
+}
+
+int QtWindowHost::TopIndex(int id) const {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->list == nullptr) return 0;
+    if (c->pendingTop >= 0) return c->pendingTop;
+    QListWidgetItem* item = c->list->itemAt(QPoint(1, 1));
+    return item != nullptr ? c->list->row(item) : 0;
+}
+
+void QtWindowHost::ApplyScroll(ControlEntry& c) {
+    if (c.list == nullptr || c.pendingTop < 0) return;
+    c.list->doItemsLayout();
+    c.list->verticalScrollBar()->setValue(c.pendingTop);
+    c.pendingTop = -1;
+}
+
+void QtWindowHost::SetTabStops(int id, std::span<const int> dialogUnits) {
+    const ControlEntry* c = Find(id);
+    if (c == nullptr || c->rows == nullptr) return;
+    std::vector<int> stops;
+    for (int units : dialogUnits) stops.push_back(base_.X(units));
+    c->rows->SetStops(std::move(stops));
+    c->list->viewport()->update();
+}
+
+int QtWindowHost::DefaultId() const {
+    for (const ControlEntry& c : controls_) {
+        if (c.kind == Control::DefPushButton) return c.id;
+    }
+    return kIdOk;
+}
+
+void QtWindowHost::AfterShow() {
+    shown_ = true;
+    for (ControlEntry& c : controls_) {
+        if (c.list == nullptr) continue;
+        if (c.pendingTop >= 0) {
+            ApplyScroll(c);
+        } else if (QListWidgetItem* current = c.list->currentItem()) {
+            c.list->scrollToItem(current);
+        }
+    }
+    int focus = pendingFocus_;
+    pendingFocus_ = -1;
+    if (focus != -1) {
+        SetFocus(focus);
+        return;
+    }
+    // Without a choice of the window's own, the first control one can tab to.
+    for (const ControlEntry& c : controls_) {
+        if ((c.style & st::kTabStop) != 0 && c.widget->isEnabled() && !c.widget->isHidden()) {
+            SetFocus(c.id != -1 ? c.id : -1);
+            if (c.id == -1) c.widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+void QtWindowHost::ApplyColors() {
+    if (!top_) return;
+    for (ControlEntry& c : controls_) {
+        if (c.kind == Control::PushButton || c.kind == Control::DefPushButton ||
+            c.kind == Control::ScrollBar || IsSunkenLine(c)) {
+            continue;  // push buttons and scroll bars draw their own face
+        }
+        const ControlColors colors = window_.OnCtlColor(KindOf(c.kind), c.id);
+        QWidget* target = c.widget;
+        QPalette palette = top_->palette();
+        bool fill = false;
+        if (colors.handled) {
+            const bool textLike = c.kind == Control::Static || c.kind == Control::CheckBox ||
+                                  c.kind == Control::GroupBox;
+            if (colors.textColor) {
+                palette.setColor(textLike ? QPalette::WindowText : QPalette::Text,
+                                 ToQColor(*colors.textColor));
+                palette.setColor(QPalette::WindowText, ToQColor(*colors.textColor));
+            }
+            if (textLike) {
+                // The brush fills the control; without one an opaque text still has its
+                // background colour behind it, a transparent one shows the dialog.
+                if (!colors.brush.null) {
+                    palette.setColor(QPalette::Window, ToQColor(colors.brush.color));
+                    fill = true;
+                } else if (colors.bkMode == BkMode::Opaque && colors.bkColor) {
+                    palette.setColor(QPalette::Window, ToQColor(*colors.bkColor));
+                    fill = true;
+                }
+            } else if (!colors.brush.null) {
+                palette.setColor(QPalette::Base, ToQColor(colors.brush.color));
+            }
+        }
+        if (target->palette() != palette) target->setPalette(palette);
+        if (target->autoFillBackground() != fill) target->setAutoFillBackground(fill);
+    }
+}
+
+// --- building a dialog ---------------------------------------------------------------------
+
+namespace {
+
+QWidget* FocusTarget(const ControlEntry& c) {
+    if (c.edit != nullptr) return c.edit;
+    if (c.list != nullptr) return c.list;
+    return c.widget;
+}
+
+QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& entry) {
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* rows = new TabbedRowDelegate(list);
+    rows->SetDefaultStep(base.X(32));  // a stop every eight average characters
+    list->setItemDelegate(rows);
+    entry.list = list;
+    entry.rows = rows;
+    return list;
+}
+
+}  // namespace
+
+BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWidget* parent) {
+    BuiltDialog built;
+    built.widget = std::make_unique<DialogWidget>(window, parent);
+    DialogWidget* dialog = built.widget.get();
+    const QFont font = DialogFont(t.fontFace, t.fontSize);
+    dialog->setFont(font);
+    built.host = std::make_unique<QtWindowHost>(window, dialog, dialog, font);
+    QtWindowHost* host = built.host.get();
+    dialog->SetHost(host);
+    const DialogBase& base = host->Base();
+
+    dialog->setWindowTitle(FromUtf8(t.caption));
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint);
+    dialog->setFixedSize(base.X(t.cx), base.Y(t.cy));
+    dialog->setMouseTracking(true);
+
+    std::vector<QGroupBox*> groups;
+    for (const resources::ControlTemplate& ct : t.controls) {
+        ControlEntry entry;
+        entry.id = ct.id;
+        entry.kind = ct.kind;
+        entry.style = ct.style;
+        entry.text = std::string(ct.text);
+        const QString text = FromUtf8(ct.text);
+        const QRect rect(base.X(ct.x), base.Y(ct.y), base.X(ct.cx), base.Y(ct.cy));
+        const int id = ct.id;
+        Window* w = &window;
+
+        switch (ct.kind) {
+            case Control::Static: {
+                if ((ct.style & st::kSunken) != 0) {
+                    auto* line = new QFrame(dialog);
+                    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+                    line->setLineWidth(1);
+                    entry.widget = line;
+                    break;
+                }
+                auto* label = new QLabel(dialog);
+                label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(true);
+                Qt::Alignment align = Qt::AlignLeft;
+                if ((ct.style & st::kCenter) != 0) align = Qt::AlignHCenter;
+                if ((ct.style & st::kRight) != 0) align = Qt::AlignRight;
+                label->setAlignment(align | Qt::AlignTop);
+                label->setText(WithoutMnemonic(text));  // a buddy, if any, comes below
+                entry.widget = label;
+                break;
+            }
+            case Control::PushButton:
+            case Control::DefPushButton: {
+                auto* button = new QPushButton(text, dialog);
+                button->setAutoDefault(false);
+                if (ct.kind == Control::DefPushButton) button->setDefault(true);
+                QObject::connect(button, &QPushButton::clicked, dialog,
+                                 [w, id] { w->Command(id, kNotifyClicked); });
+                entry.widget = button;
+                break;
+            }
+            case Control::CheckBox: {
+                auto* box = new QCheckBox(text, dialog);
+                QObject::connect(box, &QCheckBox::clicked, dialog,
+                                 [w, id] { w->Command(id, kNotifyClicked); });
+                entry.widget = box;
+                break;
+            }
+            case Control::Edit: {
+                auto* edit = new QLineEdit(dialog);
+                edit->setText(text);
+                edit->setReadOnly((ct.style & st::kReadOnly) != 0);
+                QObject::connect(edit, &QLineEdit::textEdited, dialog,
+                                 [w, id] { w->Command(id, kEditChange); });
+                entry.widget = edit;
+                entry.edit = edit;
+                break;
+            }
+            case Control::ListBox: {
+                QListWidget* list = MakeList(dialog, base, entry);
+                if ((ct.style & st::kNotify) != 0) {
+                    QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
+                                     [w, id] { w->Command(id, kListSelChange); });
+                    QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
+                                     [w, id] { w->Command(id, kListDblClick); });
+                }
+                entry.widget = list;
+                break;
+            }
+            case Control::ComboBox: {
+                // A simple combo box: an edit field over a list that is always open; a
+                // choice in the list shows in the field. It always notifies.
+                auto* frame = new QWidget(dialog);
+                auto* edit = new QLineEdit(frame);
+                const int editHeight = base.charHeight + 8;
+                edit->setGeometry(0, 0, rect.width(), editHeight);
+                QListWidget* list = MakeList(frame, base, entry);
+                list->setGeometry(0, editHeight, rect.width(),
+                                  std::max(0, rect.height() - editHeight));
+                QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
+                                 [w, id, list, edit] {
+                                     if (QListWidgetItem* item = list->currentItem()) {
+                                         QSignalBlocker block(edit);
+                                         edit->setText(item->text());
+                                     }
+                                     w->Command(id, kListSelChange);
+                                 });
+                QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
+                                 [w, id] { w->Command(id, kListDblClick); });
+                QObject::connect(edit, &QLineEdit::textEdited, dialog,
+                                 [w, id] { w->Command(id, kEditChange); });
+                entry.widget = frame;
+                entry.edit = edit;
+                break;
+            }
+            case Control::ScrollBar: {
+                // The bar does not move by itself: the window keeps the value and
+                // only hears of the arrows.
+                auto* bar = new QScrollBar(
+                    (ct.style & st::kHScroll) != 0 ? Qt::Horizontal : Qt::Vertical, dialog);
+                bar->setRange(0, 2);
+                bar->setValue(1);
+                bar->setPageStep(1);
+                QObject::connect(bar, &QAbstractSlider::actionTriggered, dialog,
+                                 [w, id, bar](int action) {
+                                     bar->setSliderPosition(1);
+                                     if (action == QAbstractSlider::SliderSingleStepSub) {
+                                         w->Command(id, kScrollLineUp);
+                                     } else if (action == QAbstractSlider::SliderSingleStepAdd) {
+                                         w->Command(id, kScrollLineDown);
+                                     }
+                                 });
+                entry.widget = bar;
+                entry.bar = bar;
+                break;
+            }
+            case Control::GroupBox: {
+                auto* group = new QGroupBox(text, dialog);
+                group->setAttribute(Qt::WA_TransparentForMouseEvents);
+                group->setFocusPolicy(Qt::NoFocus);
+                groups.push_back(group);
+                entry.widget = group;
+                break;
+            }
+        }
+        QWidget* widget = entry.widget;
+        widget->setObjectName(QStringLiteral("control_%1").arg(id));
+        if (IsSunkenLine(entry)) {
+            widget->setGeometry(rect.x(), rect.y(), rect.width(), 2);
+        } else {
+            widget->setGeometry(rect);
+        }
+        if ((ct.style & st::kHidden) != 0) widget->hide();
+        if ((ct.style & st::kDisabled) != 0) widget->setEnabled(false);
+        QWidget* focus = FocusTarget(entry);
+        if (ct.kind == Control::Static || ct.kind == Control::GroupBox) {
+            focus->setFocusPolicy(Qt::NoFocus);
+        } else {
+            focus->setFocusPolicy((ct.style & st::kTabStop) != 0 ? Qt::StrongFocus
+                                                                 : Qt::ClickFocus);
+        }
+        if (entry.edit != nullptr) entry.edit->installEventFilter(dialog);
+        if (entry.list != nullptr) entry.list->installEventFilter(dialog);
+        widget->installEventFilter(dialog);
+        host->AddControl(std::move(entry));
+    }
+
+    // Group boxes lie behind what they group.
+    for (QGroupBox* group : groups) group->lower();
+
+    // Tab order as in the template; a label's mnemonic leads to the control after it.
+    QWidget* previous = nullptr;
+    auto& controls = host->Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* focus = FocusTarget(controls[i]);
+        if (focus->focusPolicy() != Qt::NoFocus) {
+            if (previous != nullptr) QWidget::setTabOrder(previous, focus);
+            previous = focus;
+        }
+        auto* label = qobject_cast<QLabel*>(controls[i].widget);
+        if (label == nullptr || !FromUtf8(controls[i].text).contains(QLatin1Char('&'))) continue;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* next = FocusTarget(controls[j]);
+            if (next->focusPolicy() != Qt::NoFocus) {
+                label->setBuddy(next);
+                label->setText(FromUtf8(controls[i].text));
+                break;
+            }
+        }
+    }
+    return built;
+}
+
+// --- DialogWidget ---------------------------------------------------------------------
+
+DialogWidget::DialogWidget(Window& window, QWidget* parent) : QDialog(parent), window_(window) {}
+
+void DialogWidget::reject() {
+    if (host_ != nullptr && !host_->ended) window_.Command(kIdCancel, kNotifyClicked);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+bool DialogWidget::DialogKey(QKeyEvent* event, QObject* target) {
+    if (host_ == nullptr || host_->ended) return false;
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        window_.Command(kIdCancel, kNotifyClicked);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A push button with the focus is pressed itself; anything else presses the
+        // default button.
+        if (auto* button = qobject_cast<QPushButton*>(target)) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+        window_.Command(host_->DefaultId(), kNotifyClicked);
+        return true;
+    }
+    return false;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+        if (DialogKey(key, watched)) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (DialogKey(event, this)) return;
+    const Key key = ToKey(event->key());
+    if (key != Key::Other && key != Key::Tab) {
+        window_.OnKeyDown(key, (event->modifiers() & Qt::ShiftModifier) != 0);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    const ControlColors colors = window_.OnCtlColor(ControlKind::Dialog, 0);
+    QColor background = palette().color(QPalette::Window);
+    if (colors.handled && !colors.brush.null) background = ToQColor(colors.brush.color);
+    painter.fillRect(rect(), background);
+    QtCanvas canvas(painter, font());
+    window_.Paint(canvas);
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) window_.OnLButtonDown(ToPoint(event->pos()));
+    QDialog::mousePressEvent(event);
+}
+
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) window_.OnLButtonDblClk(ToPoint(event->pos()));
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) {
+    window_.OnMouseMove(ToPoint(event->pos()));
+    QDialog::mouseMoveEvent(event);
+}
+
+// --- main window -------------------------------------------------------------------------
+
+ClientWidget::ClientWidget(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QtCanvas canvas(painter, font());
+    window_.Paint(canvas);
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+    // Every key press belongs to the window, which ignores what it does not want.
+    window_.OnKeyDown(ToKey(event->key()), (event->modifiers() & Qt::ShiftModifier) != 0);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) window_.OnLButtonDown(ToPoint(event->pos()));
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) window_.OnLButtonDblClk(ToPoint(event->pos()));
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+    window_.OnMouseMove(ToPoint(event->pos()));
+}
+
+namespace {
+
+void FillMenu(QMenu* menu, std::span<const resources::MenuItem> items, FrameWindow& window,
+              QObject* filter) {
+    menu->installEventFilter(filter);
+    for (const resources::MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+        } else if (!item.popup.empty()) {
+            FillMenu(menu->addMenu(FromUtf8(item.text)), item.popup, window, filter);
+        } else {
+            const int command = item.command;
+            QAction* action = menu->addAction(FromUtf8(item.text));
+            QObject::connect(action, &QAction::triggered, menu,
+                             [&window, command] { window.Command(command, 0); });
+        }
+    }
+}
+
+}  // namespace
+
+FrameWidget::FrameWidget(FrameWindow& window) : window_(window) {
+    client_ = new ClientWidget(window, this);
+    setCentralWidget(client_);
+    setWindowTitle(FromUtf8(window.Title()));
+    QMenuBar* bar = menuBar();
+    for (const resources::MenuItem& item : resources::LoadMenu(window.MenuId())) {
+        if (item.IsSeparator()) {
+            bar->addSeparator();
+        } else if (!item.popup.empty()) {
+            QMenu* menu = bar->addMenu(FromUtf8(item.text));
+            FillMenu(menu, item.popup, window, this);
+            QObject::connect(menu, &QMenu::aboutToShow, this,
+                             [this] { window_.OnMenuIdle(false); });
+        } else {
+            const int command = item.command;
+            QAction* action = bar->addAction(FromUtf8(item.text));
+            QObject::connect(action, &QAction::triggered, this,
+                             [this, command] { window_.Command(command, 0); });
+        }
+    }
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        // F1 on a highlighted item: the window enters its help mode, then the item
+        // is chosen as Return would choose it, and arrives as a command.
+        window_.OnMenuIdle(true);
+        QAction* action = menu->activeAction();
+        if (action != nullptr && action->menu() == nullptr && action->isEnabled()) {
+            for (QWidget* open = QApplication::activePopupWidget(); open != nullptr;
+                 open = QApplication::activePopupWidget()) {
+                open->close();
+            }
+            action->trigger();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The close box asks the window; it destroys itself when it agrees.
+    event->ignore();
+    window_.Close();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,44 @@
+#pragma once
+// The desktop backend of the platform layer. QtServices owns the Qt
+// application object and realises the program's windows and dialogs as Qt
+// widgets; the most important methods are Run (the main window and the
+// message loop) and RunModal (a dialog built from its template). This header
+// stays free of Qt so that the program's entry point can use it as it is.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace platform::qt {
+
+class QtServices final : public Services {
+  public:
+    // Makes the application object unless one exists already (tests make theirs).
+    QtServices(int& argc, char** argv);
+    ~QtServices() override;
+    QtServices(const QtServices&) = delete;
+    QtServices& operator=(const QtServices&) = delete;
+
+    int Run(FrameWindow& main) override;
+    int RunModal(Dialog& dialog) override;
+    int MessageBox(Window* owner, std::string_view text, std::string_view caption,
+                   unsigned style) override;
+    std::optional<std::string> FileDialog(Window* owner, FileDialogKind kind,
+                                          std::string_view caption, std::string_view spec) override;
+    void Help(std::string_view helpFile, HelpCommand command, int context) override;
+    int Launch(std::string_view program, std::string_view documentPath) override;
+    LocalDateTime Now() override;
+    std::string ProgramPath() override;
+    std::optional<std::string> RegionalSetting(std::string_view key) override;
+    void SetCursor(Cursor cursor) override;
+    void Log(std::string_view line) override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::qt
