@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "platform/recording_canvas.h"
 #include "resources/resources.h"
 
 namespace platform::headless {
@@ -511,8 +512,12 @@ void HeadlessServices::Log(std::string_view line) {
 }
 
 void HeadlessServices::Paint(Open& open) {
-    (void)open;
-    // Filled in with the recording canvas.
+    RecordingCanvas canvas;
+    open.window.Paint(canvas);
+    for (const TextRun& run : canvas.TextRuns()) {
+        Emit("  text " + std::to_string(run.origin.x) + " " + std::to_string(run.origin.y) + " " +
+             Quote(run.text));
+    }
 }
 
 }  // namespace platform::headless

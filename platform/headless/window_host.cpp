@@ -177,7 +177,8 @@ ControlState* HeadlessWindowHost::Find(int id) {
 }
 
 void HeadlessWindowHost::Unknown(int id, const char* operation) const {
-    std::cerr << "warning: " << name_ << ": " << operation << " on missing control " << id << '\n';
+    std::cerr << "warning: " << name_ << ": " << operation << " on control " << id
+              << ", which is missing or of another kind\n";
 }
 
 void HeadlessWindowHost::SetText(int id, std::string_view text) {

@@ -46,15 +46,24 @@ const resources::Registration registerB(kB);
 
 std::string KeyName(platform::Key key) {
     switch (key) {
-        case platform::Key::F1: return "F1";
-        case platform::Key::Escape: return "ESC";
-        case platform::Key::Return: return "RETURN";
-        case platform::Key::Up: return "UP";
-        case platform::Key::Down: return "DOWN";
-        case platform::Key::Left: return "LEFT";
-        case platform::Key::Right: return "RIGHT";
-        case platform::Key::Tab: return "TAB";
-        case platform::Key::Other: return "OTHER";
+        case platform::Key::F1:
+            return "F1";
+        case platform::Key::Escape:
+            return "ESC";
+        case platform::Key::Return:
+            return "RETURN";
+        case platform::Key::Up:
+            return "UP";
+        case platform::Key::Down:
+            return "DOWN";
+        case platform::Key::Left:
+            return "LEFT";
+        case platform::Key::Right:
+            return "RIGHT";
+        case platform::Key::Tab:
+            return "TAB";
+        case platform::Key::Other:
+            return "OTHER";
     }
     return "?";
 }
@@ -87,7 +96,9 @@ TestMain::TestMain(platform::Services& services) : FrameWindow(services, " Test"
     OnCommand(20, &TestMain::StartTimer);
 }
 
-TestMain::~TestMain() { --Live(); }
+TestMain::~TestMain() {
+    --Live();
+}
 
 void TestMain::SetupWindow() {
     platform::Dialog logo(*this, "tlogo");
@@ -101,7 +112,9 @@ bool TestMain::CanClose() {
            platform::kIdCancel;
 }
 
-void TestMain::OnDestroy() { Sys().Help("t.hlp", HelpCommand::Quit, 0); }
+void TestMain::OnDestroy() {
+    Sys().Help("t.hlp", HelpCommand::Quit, 0);
+}
 
 void TestMain::Command(int id, int code) {
     if (helpMode_) {
@@ -115,13 +128,21 @@ void TestMain::Command(int id, int code) {
 void TestMain::OnKeyDown(platform::Key key, bool shift) {
     SetCaption("key " + KeyName(key) + (shift ? " shift" : ""));
 }
-void TestMain::OnMouseMove(platform::Point p) { SetCaption(PointText("move", p)); }
-void TestMain::OnLButtonDown(platform::Point p) { SetCaption(PointText("down", p)); }
+void TestMain::OnMouseMove(platform::Point p) {
+    SetCaption(PointText("move", p));
+}
+void TestMain::OnLButtonDown(platform::Point p) {
+    SetCaption(PointText("down", p));
+}
 void TestMain::OnLButtonDblClk(platform::Point p) {
     SetCaption(Host().Caption() + " / " + PointText("dbl", p));
 }
-void TestMain::OnTimer(int timerId) { SetCaption("tick " + std::to_string(timerId)); }
-void TestMain::OnMenuIdle(bool f1Down) { helpMode_ = f1Down; }
+void TestMain::OnTimer(int timerId) {
+    SetCaption("tick " + std::to_string(timerId));
+}
+void TestMain::OnMenuIdle(bool f1Down) {
+    helpMode_ = f1Down;
+}
 
 void TestMain::Paint(platform::Canvas& dc) {
     dc.TextOut(10, 20, "Ball");
@@ -173,7 +194,9 @@ void TestMain::BusyWork() {
     Sys().SetCursor(platform::Cursor::Normal);
 }
 
-void TestMain::Report() { Sys().Log("Spiel 37:\tfalsch"); }
+void TestMain::Report() {
+    Sys().Log("Spiel 37:\tfalsch");
+}
 
 void TestMain::ShowSettings() {
     platform::LocalDateTime now = Sys().Now();
@@ -191,7 +214,9 @@ void TestMain::OpenMissing() {
     SetCaption("missing " + std::to_string(missing.Execute()));
 }
 
-void TestMain::StartTimer() { Host().SetTimer(3, 1000); }
+void TestMain::StartTimer() {
+    Host().SetTimer(3, 1000);
+}
 
 // --- dialog A --------------------------------------------------------------------
 
@@ -206,7 +231,9 @@ DialogA::DialogA(platform::Window& parent) : Dialog(parent, "TDLG_A") {
     OnCommand(107, &DialogA::OpenB);
 }
 
-DialogA::~DialogA() { --Live(); }
+DialogA::~DialogA() {
+    --Live();
+}
 
 void DialogA::SetupWindow() {
     platform::WindowHost& h = Host();
@@ -232,25 +259,30 @@ void DialogA::OnKeyDown(platform::Key key, bool shift) {
     Show("key " + KeyName(key) + (shift ? " shift" : ""));
 }
 
-void DialogA::OnDestroy() { Host().KillTimer(1); }
+void DialogA::OnDestroy() {
+    Host().KillTimer(1);
+}
 
 void DialogA::Edited(int code) {
     ++edits_;
-    Show("edit " + std::to_string(code) + " #" + std::to_string(edits_) + " " +
-         Host().Text(101));
+    Show("edit " + std::to_string(code) + " #" + std::to_string(edits_) + " " + Host().Text(101));
 }
 
 void DialogA::ListNotified(int code) {
     Show("list " + std::to_string(code) + " sel " + std::to_string(Host().CurSel(102)));
 }
 
-void DialogA::SilentListNotified(int code) { Show("silent list notified " + std::to_string(code)); }
+void DialogA::SilentListNotified(int code) {
+    Show("silent list notified " + std::to_string(code));
+}
 
 void DialogA::ComboNotified(int code) {
     Show("combo " + std::to_string(code) + " " + Host().Text(104));
 }
 
-void DialogA::Checked() { Show(Host().IsChecked(105) ? "check on" : "check off"); }
+void DialogA::Checked() {
+    Show(Host().IsChecked(105) ? "check on" : "check off");
+}
 
 void DialogA::Scrolled(int code) {
     scroll_ += code == platform::kScrollLineUp ? 1 : code == platform::kScrollLineDown ? -1 : 100;
@@ -262,7 +294,9 @@ void DialogA::OpenB() {
     Show("B returned " + std::to_string(b.Execute()));
 }
 
-void DialogA::Show(const std::string& text) { Host().SetText(100, text); }
+void DialogA::Show(const std::string& text) {
+    Host().SetText(100, text);
+}
 
 // --- dialog B --------------------------------------------------------------------
 
@@ -271,10 +305,16 @@ DialogB::DialogB(platform::Window& parent) : Dialog(parent, "TDLG_B") {
     OnCommand(201, &DialogB::Go);
 }
 
-DialogB::~DialogB() { --Live(); }
+DialogB::~DialogB() {
+    --Live();
+}
 
-bool DialogB::CanClose() { return !Host().IsChecked(202); }
+bool DialogB::CanClose() {
+    return !Host().IsChecked(202);
+}
 
-void DialogB::Go() { EndDialog(77); }
+void DialogB::Go() {
+    EndDialog(77);
+}
 
 }  // namespace test

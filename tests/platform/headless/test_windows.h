@@ -14,7 +14,7 @@ namespace test {
 int& Live();
 
 class TestMain : public platform::FrameWindow {
-public:
+  public:
     explicit TestMain(platform::Services& services);
     ~TestMain() override;
 
@@ -30,7 +30,7 @@ public:
     void OnMenuIdle(bool f1Down) override;
     void Paint(platform::Canvas& dc) override;
 
-private:
+  private:
     void OpenDialog();
     void AskQuestion();
     void OpenFile();
@@ -51,7 +51,7 @@ private:
 // 102, silent list 103, combo 104, check 105, scroll bar 106, button 107
 // (opens TDLG_B), disabled button 108, OK 1, cancel 2, a hidden group 109.
 class DialogA : public platform::Dialog {
-public:
+  public:
     explicit DialogA(platform::Window& parent);
     ~DialogA() override;
     void SetupWindow() override;
@@ -59,7 +59,7 @@ public:
     void OnKeyDown(platform::Key key, bool shift) override;
     void OnDestroy() override;
 
-private:
+  private:
     void Edited(int code);
     void ListNotified(int code);
     void SilentListNotified(int code);
@@ -76,12 +76,12 @@ private:
 
 // "TDLG_B": default button 201 ends with 77; check 202 forbids closing.
 class DialogB : public platform::Dialog {
-public:
+  public:
     explicit DialogB(platform::Window& parent);
     ~DialogB() override;
     bool CanClose() override;
 
-private:
+  private:
     void Go();
 };
 

@@ -17,7 +17,7 @@ constexpr ControlTemplate kControls[] = {
     {Control::Edit, 10, "alt", 50, 4, 30, 12, st::kTabStop},
     {Control::ListBox, 11, "ignored", 4, 20, 100, 40, st::kSort | st::kNotify},  // 5 rows
     {Control::ListBox, 12, "", 110, 20, 100, 16},                                // 2 rows
-    {Control::ComboBox, 13, "", 4, 70, 100, 36},                                  // 3 rows
+    {Control::ComboBox, 13, "", 4, 70, 100, 36},                                 // 3 rows
     {Control::CheckBox, 14, "Mit &Logo", 4, 110, 60, 10, st::kDisabled},
     {Control::ScrollBar, 15, "", 70, 110, 40, 10, st::kHScroll},
     {Control::GroupBox, 16, "Gruppe", 0, 0, 220, 130, st::kHidden},
@@ -140,10 +140,10 @@ TEST(WindowHost, TypingAppliesFilterAndLimit) {
         {"alt", true, 0, "1a2", "12", 2},
         {"alt", true, 2, "123", "12", 2},
         {"", false, 3, "Ötztal", "Ötz", 3},  // the limit counts characters, not bytes
-        {"7", true, 2, "", "", 1},            // empty text deletes the old one
-        {"7", true, 2, "ab", "", 1},          // nothing gets through: deleted
-        {"", true, 2, "ab", "", 0},           // nothing to delete: no change
-        {"99", false, 1, "5", "5", 1},        // the first character replaces the old text
+        {"7", true, 2, "", "", 1},           // empty text deletes the old one
+        {"7", true, 2, "ab", "", 1},         // nothing gets through: deleted
+        {"", true, 2, "ab", "", 0},          // nothing to delete: no change
+        {"99", false, 1, "5", "5", 1},       // the first character replaces the old text
     };
     for (const Case& c : cases) {
         HeadlessWindowHost host(kDialog);
@@ -158,7 +158,9 @@ TEST(WindowHost, TypingAppliesFilterAndLimit) {
         });
         EXPECT_EQ(host.Text(10), c.result) << c.typed;
         EXPECT_EQ(changes, c.changes) << c.typed;
-        if (!seen.empty()) EXPECT_EQ(seen.back(), c.result);
+        if (!seen.empty()) {
+            EXPECT_EQ(seen.back(), c.result);
+        }
     }
 }
 
