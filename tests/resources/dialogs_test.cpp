@@ -182,6 +182,103 @@ const Required kRequired[] = {
     {"WMUU24_SPIELE_FINALE", {{2401, L}, {2421, S}, {1, B}, {1301, B}, {998, B}, {2, B}}},
     {"WMUU25_SPIELE_EINES_LANDES", {{2501, L}, {2502, L}, {2521, S}, {1, B}, {998, B}, {2, B}}},
     {"WMUU06_SPIELE_EINER_GRUPPE_EINES_LANDES", {{1601, L}, {1621, S}, {1, B}, {1611, B}, {2, B}}},
+    {"WMHAUPTR_HAUPTRUNDE_BAUM", {{2, B}, {1811, B}, {1301, B}}},
+    {"WMUU04_TEILNEHMER_LAENDER", {{1401, L}, {2, B}, {1412, B}, {1411, B}}},
+    {"WMUU03_GRUPPEN_ALLE",
+     {{1301, B},
+      {1302, B},
+      {1303, B},
+      {1304, B},
+      {1305, B},
+      {1306, B},
+      {1311, L},
+      {1312, L},
+      {1313, L},
+      {1314, L},
+      {1315, L},
+      {1316, L},
+      {1, B},
+      {2, B},
+      {1321, B}}},
+    {"WMUU05_SPIELE_EINER_GRUPPE",
+     {{1501, L},
+      {1502, L},
+      {1531, S},
+      {1532, S},
+      {1533, S},
+      {1534, S},
+      {1, B},
+      {2, B},
+      {1511, B},
+      {1513, B},
+      {1514, B},
+      {1515, B},
+      {1516, B},
+      {1517, B}}},
+    {"WMUU10_LOSEN_IN_GRUPPE",
+     {{2001, L},
+      {2002, L},
+      {2031, S},
+      {2033, S},
+      {2034, S},
+      {1, B},
+      {2013, B},
+      {2012, B},
+      {2, B},
+      {2011, B}}},
+    {"WMUU15_DRITTPLAZIERTE",
+     {{2501, L}, {2531, S}, {2532, S}, {2533, S}, {2534, S}, {2513, B}, {2, B}, {2511, B}}},
+    {"WMUU17_LOSEN_FUER_DRITTE",
+     {{2702, L}, {2731, S}, {2732, S}, {2733, S}, {1, B}, {2713, B}, {2712, B}, {2, B}, {2711, B}}},
+    {"WMUU12_PROGNOSE_IN_GRUPPE",
+     {{2201, L}, {2202, L}, {2231, S}, {2232, S}, {2233, S}, {1, B}, {2, B}, {2211, B}}},
+    {"WMUU13_PROGNOSE_IN_GRUPPE_TAB",
+     {{2301, L},
+      {2302, L},
+      {2331, S},
+      {2332, S},
+      {2341, S},
+      {2342, S},
+      {2343, S},
+      {2344, S},
+      {1, B},
+      {2, B},
+      {2311, B}}},
+    {"WMUU16_BEISPIEL_FUER_MUSTERER",
+     {{2601, L},
+      {2631, S},
+      {2618, B},
+      {2616, B},
+      {2615, B},
+      {2, B},
+      {2611, B},
+      {2641, S},
+      {2642, S},
+      {2643, S},
+      {2644, S},
+      {2651, S},
+      {2652, S},
+      {2653, S},
+      {2654, S}}},
+    {"WMUU092_WINDOW_ZEITZONE_SETZEN", {{1990, Control::ComboBox}, {1, B}, {2, B}, {998, B}}},
+    {"WMUU091_WINDOW_ZEIT_UMRECHNUNG",
+     {{1961, L},
+      {1960, L},
+      {1955, Control::ScrollBar},
+      {1956, Control::ScrollBar},
+      {1950, E},
+      {1951, E},
+      {1965, E},
+      {1971, S},
+      {1966, S},
+      {1972, S},
+      {2, B},
+      {998, B}}},
+    {"WMUU09_WINDOW_ZEIT_ALLES",
+     {{1908, S}, {1909, S}, {1910, S}, {1911, S}, {1912, S}, {1921, S}, {1922, S},
+      {1923, S}, {1924, S}, {1925, S}, {1926, S}, {1927, S}, {1928, S}, {1929, S},
+      {1931, S}, {1932, S}, {1933, S}, {1934, S}, {1935, S}, {1936, S}, {1937, S},
+      {1938, S}, {1939, S}, {2, B},    {1991, B}}},
 };
 
 TEST(DialogTemplates, CarryTheControlsTheirCodeAddresses) {
@@ -195,6 +292,56 @@ TEST(DialogTemplates, CarryTheControlsTheirCodeAddresses) {
             ASSERT_NE(it, dialog->controls.end()) << r.dialog << ": id " << id;
             EXPECT_EQ(it->kind, kind) << r.dialog << ": id " << id;
         }
+    }
+}
+
+// Painting code divides the client width by the template width and places
+// pictures in the areas of hidden statics, so these must agree with it.
+TEST(DialogTemplates, WidthsAndPictureAreasThatPaintingReliesOn) {
+    const std::pair<std::string_view, int> widths[] = {
+        {"WMUU01_SPIELE_ALLE_INFO", 314},        {"WMUU04_TEILNEHMER_LAENDER", 315},
+        {"WMUU05_SPIELE_EINER_GRUPPE", 304},     {"WMUU092_WINDOW_ZEITZONE_SETZEN", 182},
+        {"WMUU091_WINDOW_ZEIT_UMRECHNUNG", 280}, {"WMUU09_WINDOW_ZEIT_ALLES", 300},
+    };
+    for (auto [name, cx] : widths) {
+        const DialogTemplate* dialog = FindDialog(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        EXPECT_EQ(dialog->cx, cx) << name;
+    }
+
+    struct Area {
+        std::string_view dialog;
+        int x, y, cx, cy;
+    };
+    const Area areas[] = {
+        {"WMUU01_SPIELE_ALLE_INFO", 61, 23, 74, 48},
+        {"WMUU01_SPIELE_ALLE_INFO", 175, 23, 74, 48},
+        {"WMUU04_TEILNEHMER_LAENDER", 7, 76, 236, 145},
+        {"WMUU092_WINDOW_ZEITZONE_SETZEN", 113, 5, 63, 42},
+    };
+    for (const Area& a : areas) {
+        const DialogTemplate* dialog = FindDialog(a.dialog);
+        ASSERT_NE(dialog, nullptr) << a.dialog;
+        const bool found = std::any_of(
+            dialog->controls.begin(), dialog->controls.end(), [&](const ControlTemplate& c) {
+                return c.kind == Control::Static && (c.style & resources::style::kHidden) &&
+                       c.x == a.x && c.y == a.y && c.cx == a.cx && c.cy == a.cy;
+            });
+        EXPECT_TRUE(found) << a.dialog << " at " << a.x << "," << a.y;
+    }
+
+    // The group dialog repaints its four text lines by these areas.
+    const DialogTemplate* group = FindDialog("WMUU05_SPIELE_EINER_GRUPPE");
+    ASSERT_NE(group, nullptr);
+    const int tops[] = {14, 95, 159, 172};
+    for (int line = 0; line < 4; ++line) {
+        const auto it = std::find_if(group->controls.begin(), group->controls.end(),
+                                     [&](const ControlTemplate& c) { return c.id == 1531 + line; });
+        ASSERT_NE(it, group->controls.end());
+        EXPECT_GE(it->x, 7) << it->id;
+        EXPECT_LE(it->x + it->cx, 177) << it->id;
+        EXPECT_GE(it->y, tops[line]) << it->id;
+        EXPECT_LE(it->y + it->cy, tops[line] + 10) << it->id;
     }
 }
 
