@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <sstream>
 
 #include "platform/recording_canvas.h"
 #include "resources/resources.h"
@@ -135,9 +136,38 @@ HeadlessServices::HeadlessServices(Script& script, std::ostream& transcript, std
 
 HeadlessServices::~HeadlessServices() = default;
 
+std::string HeadlessServices::HideProgramDir(std::string text) const {
+    if (programDir_.size() <= 1) return text;  // "/" would hide every slash
+    for (std::size_t at = text.find(programDir_); at != std::string::npos;
+         at = text.find(programDir_, at)) {
+        std::size_t end = at + programDir_.size();
+        // Only the whole directory, not the start of a longer name.
+        char next = end < text.size() ? text[end] : '/';
+        if (next == '/' || next == '"' || next == '\\' || next == '\n' || next == ' ') {
+            text.replace(at, programDir_.size(), kProgramDirToken);
+            at += kProgramDirToken.size();
+        } else {
+            at = end;
+        }
+    }
+    return text;
+}
+
+std::string HeadlessServices::ShowProgramDir(std::string text) const {
+    for (std::size_t at = text.find(kProgramDirToken); at != std::string::npos;
+         at = text.find(kProgramDirToken, at + programDir_.size())) {
+        text.replace(at, kProgramDirToken.size(), programDir_);
+    }
+    return text;
+}
+
 void HeadlessServices::Emit(const std::string& line) {
+    EmitBlock(line + '\n');
+}
+
+void HeadlessServices::EmitBlock(const std::string& lines) {
     if (aborted_) return;
-    out_ << line << '\n';
+    out_ << HideProgramDir(lines);
     out_.flush();
 }
 
@@ -377,8 +407,9 @@ void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
         }
     } else if (word == "dump") {
         if (w.size() != 1) usage("dump");
-        open.host.Dump(out_, open.name);
-        out_.flush();
+        std::ostringstream dump;
+        open.host.Dump(dump, open.name);
+        EmitBlock(dump.str());
     } else if (word == "paint") {
         if (w.size() != 1) usage("paint");
         Paint(open);
@@ -463,8 +494,9 @@ std::optional<std::string> HeadlessServices::FileDialog(Window* owner, FileDialo
     if (step.words.size() != 2 || !step.words[1].quoted || step.words[1].text.empty()) {
         Fail(step.line, "file \"PATH\" or file cancel expected");
     }
-    Emit(line + Quote(step.words[1].text));
-    return step.words[1].text;
+    std::string path = ShowProgramDir(step.words[1].text);
+    Emit(line + Quote(path));
+    return path;
 }
 
 void HeadlessServices::Help(std::string_view helpFile, HelpCommand command, int context) {

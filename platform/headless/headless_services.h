@@ -26,6 +26,8 @@
 
 namespace platform::headless {
 
+constexpr std::string_view kProgramDirToken = "<programDir>";
+
 class HeadlessServices : public Services {
   public:
     HeadlessServices(Script& script, std::ostream& transcript, std::string programDir);
@@ -59,7 +61,13 @@ class HeadlessServices : public Services {
         FrameWindow* frame;  // the main window; nullptr for a dialog
     };
 
+    // Writes one line, or several ending in a line break, to the transcript.
     void Emit(const std::string& line);
+    void EmitBlock(const std::string& lines);
+    // The program directory is new for every run, so the transcript writes
+    // it as <programDir>, and a path in the script may use that name for it.
+    std::string HideProgramDir(std::string text) const;
+    std::string ShowProgramDir(std::string text) const;
     // Prints `error: LINE: why` and unwinds.
     [[noreturn]] void Fail(int line, const std::string& why);
     // The next step; nothing at the end of the script.

@@ -149,7 +149,7 @@ TEST(HeadlessServices, MainWindowEventsAndServicesAppearInTheTranscript) {
         "command 11\n"
         "answer YES\n"
         "command 12\n"
-        "file \"/d/x.dat\"\n"
+        "file \"<programDir>/x.dat\"\n"
         "command 13\n"
         "file cancel\n"
         "command 14\n"
@@ -179,8 +179,8 @@ TEST(HeadlessServices, MainWindowEventsAndServicesAppearInTheTranscript) {
               "caption \"Test [neu]\"\n"
               "box \"Frage\" \"Wirklich?\\nJa oder nein\" YESNO ! -> YES\n"
               "caption \"answer 6\"\n"
-              "file open \"Öffnen\" \"/d/*.dat\" -> \"/d/x.dat\"\n"
-              "caption \"opened /d/x.dat\"\n"
+              "file open \"Öffnen\" \"/d/*.dat\" -> \"<programDir>/x.dat\"\n"
+              "caption \"opened <programDir>/x.dat (real)\"\n"
               "file save \"Sichern\" \"/d/*.dat\" -> cancel\n"
               "caption \"not saved\"\n"
               "help INDEX\n"
@@ -190,8 +190,8 @@ TEST(HeadlessServices, MainWindowEventsAndServicesAppearInTheTranscript) {
               "caption \"launched 2\"\n"
               "cursor wait\n"
               "cursor normal\n"
-              "log \"Spiel 37:\\tfalsch\"\n"
-              "caption \"1994-7-17 12:30:5 wd0 sDate=. iTime=none path=/prog/turnierwart\"\n"
+              "log \"Spiel 37:\\tfalsch <programDir>/a /programm <programDir>/turnierwart\"\n"
+              "caption \"1994-7-17 12:30:5 wd0 sDate=. iTime=none path=<programDir>/turnierwart\"\n"
               "caption \"missing -1\"\n"
               "caption \"key F1 shift\"\n"
               "caption \"move 639,479\"\n"
@@ -214,7 +214,7 @@ TEST(HeadlessServices, TheProgramCanBeStartedAgain) {
         "start\nkey RETURN\ncommand 18\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(LastLine(run.transcript),
-              "caption \"2026-12-18 8:5:0 wd5 sDate=none iTime=1 path=/prog/turnierwart\"");
+              "caption \"2026-12-18 8:5:0 wd5 sDate=none iTime=1 path=<programDir>/turnierwart\"");
 }
 
 TEST(HeadlessServices, FailingStepsPrintAnErrorLineAndUnwind) {

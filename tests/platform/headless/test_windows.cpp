@@ -168,7 +168,9 @@ void TestMain::AskQuestion() {
 
 void TestMain::OpenFile() {
     auto path = Sys().FileDialog(this, platform::FileDialogKind::Open, "Öffnen", "/d/*.dat");
-    SetCaption(path ? "opened " + *path : "not opened");
+    // The script names the program directory <programDir>; the program gets the real one.
+    SetCaption(path ? "opened " + *path + (path->starts_with("/prog/") ? " (real)" : "")
+                    : "not opened");
 }
 
 void TestMain::SaveFile() {
@@ -195,7 +197,7 @@ void TestMain::BusyWork() {
 }
 
 void TestMain::Report() {
-    Sys().Log("Spiel 37:\tfalsch");
+    Sys().Log("Spiel 37:\tfalsch /prog/a /programm " + Sys().ProgramPath());
 }
 
 void TestMain::ShowSettings() {
