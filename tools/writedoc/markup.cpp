@@ -43,6 +43,12 @@ Style BodyStyle() {
     return s;
 }
 
+Style CentredStyle() {
+    Style s = BodyStyle();
+    s.para.justify = Justify::Center;
+    return s;
+}
+
 // The marker stands at 360 twips, the text at the default tab stop 720, and
 // wrapped lines line up with the text.
 Style ItemStyle() {
@@ -138,6 +144,10 @@ class Parser {
                                 : level == 2 ? ChapterStyle()
                                              : SectionStyle();
             return Emit(std::string(Trim(line.substr(level))), style, "");
+        }
+        if (StartsWith(line, ":: ")) {
+            if (!Flush()) return false;
+            return Emit(std::string(Trim(line.substr(3))), CentredStyle(), "");
         }
         if (StartsWith(line, "- ")) {
             if (!Flush()) return false;

@@ -5,6 +5,7 @@
 //   = Title                 centred title
 //   == Heading              chapter heading
 //   === Heading             section heading
+//   :: text                 centred line of body text
 //   - item                  bulleted item
 //   1. item                 numbered item
 //   ```                     starts or ends a block of lines kept as typed

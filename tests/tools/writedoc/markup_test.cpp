@@ -27,6 +27,7 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         "= Titel\n"
         "== Kapitel\n"
         "=== Abschnitt\n"
+        ":: Mitte\n"
         "Erste Zeile\n"
         "  zweite Zeile\n"
         "\n"
@@ -37,7 +38,7 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         "  A | 37\n"
         "\n"
         "```\n");
-    ASSERT_EQ(doc.paragraphs.size(), 8u);
+    ASSERT_EQ(doc.paragraphs.size(), 9u);
     struct Want {
         std::string text;
         bool bold;
@@ -51,6 +52,7 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         {"Titel", true, 40, 0, Justify::Center, 0, 0},
         {"Kapitel", true, 28, 0, Justify::Left, 0, 0},
         {"Abschnitt", true, 24, 0, Justify::Left, 0, 0},
+        {"Mitte", false, 22, 0, Justify::Center, 0, 0},
         {"Erste Zeile zweite Zeile", false, 22, 0, Justify::Both, 0, 0},
         {"\x95\tPunkt weiter", false, 22, 0, Justify::Left, 720, -360},
         {"12.\tSchritt", false, 22, 0, Justify::Left, 720, -360},
@@ -71,8 +73,8 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         }
     }
     // Headings get room above them, body text below.
-    EXPECT_GT(doc.paragraphs[1].props.spaceBefore, doc.paragraphs[3].props.spaceBefore);
-    EXPECT_GT(doc.paragraphs[3].props.spaceAfter, 0);
+    EXPECT_GT(doc.paragraphs[1].props.spaceBefore, doc.paragraphs[4].props.spaceBefore);
+    EXPECT_GT(doc.paragraphs[4].props.spaceAfter, 0);
     ASSERT_EQ(doc.fonts.size(), 2u);
 }
 
