@@ -110,7 +110,8 @@ TEST(Documents, TextFilesLieInTheProgramDirectoryAsWritten) {
           "results.tmp", "wm1994.ini", "~/.config/turnierwart/", "HANDBUCH.WRI", "response.txt",
           "Qt 6", "xdg-open"}},
         {"response.txt",
-         {"Velmora Software", "Telefax:", "CompuServe:", "Turnierwart 2.0", "FEHLERBERICHT"}},
+         {"Velmora Software", "Erfundener Weg 1", "00000 Nirgendheim", "Telefax:",
+          "0000 / 00 00 00", "CompuServe:", "00000,0000", "Turnierwart 2.0", "FEHLERBERICHT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
