@@ -13,6 +13,8 @@
 //   **bold**                bold words inside any paragraph
 // Other lines form body paragraphs. The lines after a heading-free line
 // continue its paragraph or item until a blank line or the next marker.
+// Blocks are set apart by short empty paragraphs (none between the items of a
+// list or the lines of a fixed block).
 
 #include <optional>
 #include <string>

@@ -185,14 +185,16 @@ TEST(Documents, ForeignWriteReaderShowsTheManual) {
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
 
-    // One output line per paragraph: nothing lost, nothing merged.
+    // One output line per paragraph with text: nothing lost, nothing merged.
     const std::string bytes = ReadAll(kAppDir / "HANDBUCH.WRI");
     writedoc_test::WriteLayout layout;
     ASSERT_EQ(writedoc_test::ReadWriteFile({bytes.begin(), bytes.end()}, layout), "");
     std::size_t lines = 0;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines += line.empty() ? 0 : 1;
-    EXPECT_EQ(lines, layout.paragraphs.size());
+    std::size_t withText = 0;
+    for (const auto& para : layout.paragraphs) withText += para.Text().empty() ? 0 : 1;
+    EXPECT_EQ(lines, withText);
 }
 
 TEST(Documents, OfficeSuiteConvertsTheManual) {
