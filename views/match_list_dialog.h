@@ -85,6 +85,7 @@ inline constexpr MatchListKind kTeamMatches{
     "WMUU25_SPIELE_EINES_LANDES", 2501, ListedMatches::ShownTeam, 0, 0,
     InitialSelection::EveryFill, TopRow::TwoAbove, false,
     0, 2521, 0, 0, 0, 998, resources::help::kTeamMatches};
+// Opened from the groups overview, which sets session.overviewTeam first.
 inline constexpr MatchListKind kTeamGroupMatches{
     "WMUU06_SPIELE_EINER_GRUPPE_EINES_LANDES", 1601, ListedMatches::OverviewTeamGroup, 0, 0,
     InitialSelection::EveryFill, TopRow::Selected, true,
