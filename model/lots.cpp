@@ -17,6 +17,7 @@ bool Tournament::GroupNeedsLots(int group) const {
 }
 
 void Tournament::DrawLotPlace(int team, int place) {
+    NoteChange();
     Group& group = groups[GroupOfTeam(team)];
     const auto drawn = static_cast<std::int16_t>(place);
     // No place below fourth, should a dialog ever offer the last place.
@@ -28,6 +29,7 @@ void Tournament::DrawLotPlace(int team, int place) {
 }
 
 void Tournament::ClearGroupLots(int group) {
+    NoteChange();
     groups[group].rankState = kRankComputed;
     ClearThirdLots();
     RankGroup(group);
@@ -35,6 +37,7 @@ void Tournament::ClearGroupLots(int group) {
 }
 
 void Tournament::ThirdWinsLot(int team) {
+    NoteChange();
     Group& group = groups[GroupOfTeam(team)];
     group.thirdQualifiedByLot = 1;
     group.thirdLotDecided = 1;

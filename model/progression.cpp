@@ -47,8 +47,7 @@ std::pair<int, int> WinnerAndLoser(const Match& m) {
 }  // namespace
 
 void Tournament::SetResult(int match, int goals1, int goals2, int penalties1, int penalties2) {
-    ++resultChangeCount_;
-    if (resultChanged_) resultChanged_();
+    NoteChange();
     Match& m = matches[match];
     m.result = MatchResult{goals1, goals2, penalties1, penalties2};
     if (IsGroupMatch(match)) {

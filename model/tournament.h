@@ -270,11 +270,12 @@ class Tournament {
     // --- notifications ---
     // Where the consistency report of UpdateTeamInSpiele goes (one line per call).
     void SetLogSink(LogSink sink) { logSink_ = std::move(sink); }
-    // Called by SetResult after every stored result; the shell clears its saved flag.
+    // Called after every change of what the results file stores (a result, a
+    // drawn place, a lot among the thirds); the shell clears its saved flag.
     void SetResultChangedHandler(std::function<void()> handler) {
         resultChanged_ = std::move(handler);
     }
-    // Counts the results stored by SetResult since construction.
+    // Counts those changes since construction.
     std::uint64_t ResultChangeCount() const { return resultChangeCount_; }
 
     // --- tournament data ---
@@ -336,7 +337,10 @@ class Tournament {
     bool GroupNeedsLots(int group) const;
     bool GroupAwaitsLots(int group) const { return GroupComplete(group) && GroupNeedsLots(group); }
     void DrawLotPlace(int team, int place);
-    void SetRankState(int group, std::uint8_t state) { groups[group].rankState = state; }
+    void SetRankState(int group, std::uint8_t state) {
+        groups[group].rankState = state;
+        NoteChange();
+    }
     std::uint8_t RankState(int group) const { return groups[group].rankState; }
     void ClearGroupLots(int group);
     void ThirdWinsLot(int team);
@@ -372,6 +376,10 @@ class Tournament {
     void EnforceKnockoutSources();
     void SetKickoffOf37And38(bool usaIn38);
     void Log(std::string_view line) const;
+    void NoteChange() {
+        ++resultChangeCount_;
+        if (resultChanged_) resultChanged_();
+    }
 
     LogSink logSink_;
     std::function<void()> resultChanged_;

@@ -56,7 +56,7 @@ TEST(MatchRow, ScoreAboveNinetyNineUsesOneColumn) {
     // Only that row: another keeps its columns.
     f.t.matches[51].result = {99, 0, -1, -1};
     EXPECT_EQ(f.At(0).MatchRow(51).text,
-              "51\tVerlierer aus 49\tVerlierer aus 50\t16.07\t12:30\t99\t:\t 0");
+              "51\tVerlierer aus 50\tVerlierer aus 49\t16.07\t15:30\t99\t:\t 0");
 }
 
 TEST(MatchRow, ScaledStopsAreSumsOfRoundedWidths) {

@@ -10,36 +10,71 @@ constexpr int kBodyFont = 0;
 constexpr int kFixedFont = 1;
 constexpr char kBullet = '\x95';  // Windows-1252 bullet
 
+enum class Block { None, Title, Centred, Chapter, Section, Body, Item, Fixed };
+
 struct Style {
     CharProps chars;
     ParaProps para;
+    Block kind = Block::Body;
 };
+
+// Height in half points of the empty line put between two blocks. Gaps are
+// empty paragraphs rather than paragraph spacing, which not every reader of
+// the format honours.
+int GapBefore(Block last, Block next) {
+    if (last == Block::None) return 0;
+    switch (next) {
+        case Block::Title:
+        case Block::Chapter:
+            return 24;
+        case Block::Section:
+            return 16;
+        case Block::Centred:
+            return last == Block::Centred ? 0 : 16;
+        case Block::Item:
+            return last == Block::Item ? 0 : 10;
+        case Block::Body:
+        case Block::Fixed:
+        case Block::None:
+            break;
+    }
+    return 10;
+}
 
 Style TitleStyle() {
     Style s;
     s.chars = {.bold = true, .font = kBodyFont, .halfPoints = 40};
-    s.para = {.justify = Justify::Center, .spaceBefore = 240, .spaceAfter = 360};
+    s.para = {.justify = Justify::Center};
+    s.kind = Block::Title;
     return s;
 }
 
 Style ChapterStyle() {
     Style s;
     s.chars = {.bold = true, .font = kBodyFont, .halfPoints = 28};
-    s.para = {.spaceBefore = 360, .spaceAfter = 120};
+    s.kind = Block::Chapter;
     return s;
 }
 
 Style SectionStyle() {
     Style s;
     s.chars = {.bold = true, .font = kBodyFont, .halfPoints = 24};
-    s.para = {.spaceBefore = 240, .spaceAfter = 60};
+    s.kind = Block::Section;
     return s;
 }
 
 Style BodyStyle() {
     Style s;
     s.chars = {.font = kBodyFont, .halfPoints = 22};
-    s.para = {.justify = Justify::Both, .spaceAfter = 120};
+    s.para = {.justify = Justify::Both};
+    s.kind = Block::Body;
+    return s;
+}
+
+Style CentredStyle() {
+    Style s = BodyStyle();
+    s.para.justify = Justify::Center;
+    s.kind = Block::Centred;
     return s;
 }
 
@@ -47,7 +82,8 @@ Style BodyStyle() {
 // wrapped lines line up with the text.
 Style ItemStyle() {
     Style s = BodyStyle();
-    s.para = {.justify = Justify::Left, .leftIndent = 720, .firstIndent = -360, .spaceAfter = 60};
+    s.para = {.justify = Justify::Left, .leftIndent = 720, .firstIndent = -360};
+    s.kind = Block::Item;
     return s;
 }
 
@@ -55,6 +91,7 @@ Style FixedStyle() {
     Style s;
     s.chars = {.font = kFixedFont, .halfPoints = 18};
     s.para = {.leftIndent = 360};
+    s.kind = Block::Fixed;
     return s;
 }
 
@@ -113,9 +150,13 @@ class Parser {
             if (line.find('\t') != std::string_view::npos) {
                 return Fail(lineNumber_, "tab in a block of fixed lines");
             }
-            Paragraph para{{{std::string(line), FixedStyle().chars}}, FixedStyle().para};
-            if (line.empty()) para.runs.clear();
-            document_.paragraphs.push_back(std::move(para));
+            if (fixedOpened_) Space(Block::Fixed);
+            fixedOpened_ = false;
+            // An empty line keeps a run without text, so that its paragraph
+            // mark has the fixed look.
+            document_.paragraphs.push_back(
+                {{{std::string(line), FixedStyle().chars}}, FixedStyle().para});
+            last_ = Block::Fixed;
             return true;
         }
         const std::string_view trimmed = Trim(line);
@@ -124,6 +165,7 @@ class Parser {
         if (trimmed == "```") {
             if (!Flush()) return false;
             inFixed_ = true;
+            fixedOpened_ = true;
             fixedStart_ = lineNumber_;
             return true;
         }
@@ -138,6 +180,10 @@ class Parser {
                                 : level == 2 ? ChapterStyle()
                                              : SectionStyle();
             return Emit(std::string(Trim(line.substr(level))), style, "");
+        }
+        if (StartsWith(line, ":: ")) {
+            if (!Flush()) return false;
+            return Emit(std::string(Trim(line.substr(3))), CentredStyle(), "");
         }
         if (StartsWith(line, "- ")) {
             if (!Flush()) return false;
@@ -198,8 +244,18 @@ class Parser {
             pos = mark + 2;
         }
         if (bold) return Fail(lineNumber_, "\"**\" is not closed in this paragraph");
+        Space(style.kind);
         document_.paragraphs.push_back(std::move(para));
+        last_ = style.kind;
         return true;
+    }
+
+    void Space(Block next) {
+        const int gap = GapBefore(last_, next);
+        if (gap == 0) return;
+        Paragraph spacer;
+        spacer.runs.push_back({"", {.font = kBodyFont, .halfPoints = gap}});
+        document_.paragraphs.push_back(std::move(spacer));
     }
 
     bool Fail(int line, std::string message) {
@@ -211,6 +267,8 @@ class Parser {
     Document document_;
     int lineNumber_ = 0;
     bool inFixed_ = false;
+    bool fixedOpened_ = false;
+    Block last_ = Block::None;
     int fixedStart_ = 0;
     Pending pending_ = Pending::None;
     int pendingLine_ = 0;

@@ -5,6 +5,7 @@
 //   = Title                 centred title
 //   == Heading              chapter heading
 //   === Heading             section heading
+//   :: text                 centred line of body text
 //   - item                  bulleted item
 //   1. item                 numbered item
 //   ```                     starts or ends a block of lines kept as typed
@@ -12,6 +13,8 @@
 //   **bold**                bold words inside any paragraph
 // Other lines form body paragraphs. The lines after a heading-free line
 // continue its paragraph or item until a blank line or the next marker.
+// Blocks are set apart by short empty paragraphs (none between the items of a
+// list or the lines of a fixed block).
 
 #include <optional>
 #include <string>

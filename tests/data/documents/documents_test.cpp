@@ -110,7 +110,8 @@ TEST(Documents, TextFilesLieInTheProgramDirectoryAsWritten) {
           "results.tmp", "wm1994.ini", "~/.config/turnierwart/", "HANDBUCH.WRI", "response.txt",
           "Qt 6", "xdg-open"}},
         {"response.txt",
-         {"Velmora Software", "Telefax:", "CompuServe:", "Turnierwart 2.0", "FEHLERBERICHT"}},
+         {"Velmora Software", "Erfundener Weg 1", "00000 Nirgendheim", "Telefax:",
+          "0000 / 00 00 00", "CompuServe:", "00000,0000", "Turnierwart 2.0", "FEHLERBERICHT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,14 +185,16 @@ TEST(Documents, ForeignWriteReaderShowsTheManual) {
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
 
-    // One output line per paragraph: nothing lost, nothing merged.
+    // One output line per paragraph with text: nothing lost, nothing merged.
     const std::string bytes = ReadAll(kAppDir / "HANDBUCH.WRI");
     writedoc_test::WriteLayout layout;
     ASSERT_EQ(writedoc_test::ReadWriteFile({bytes.begin(), bytes.end()}, layout), "");
     std::size_t lines = 0;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines += line.empty() ? 0 : 1;
-    EXPECT_EQ(lines, layout.paragraphs.size());
+    std::size_t withText = 0;
+    for (const auto& para : layout.paragraphs) withText += para.Text().empty() ? 0 : 1;
+    EXPECT_EQ(lines, withText);
 }
 
 TEST(Documents, OfficeSuiteConvertsTheManual) {

@@ -14,6 +14,17 @@ std::string TextOf(const Paragraph& para) {
     return text;
 }
 
+// The paragraphs with content, leaving out the empty lines between blocks
+// (an empty line of a fixed block stays: it is in the fixed font).
+std::vector<Paragraph> Blocks(const Document& doc) {
+    std::vector<Paragraph> blocks;
+    for (const Paragraph& p : doc.paragraphs) {
+        const bool spacer = TextOf(p).empty() && !p.runs.empty() && p.runs.back().props.font == 0;
+        if (!spacer) blocks.push_back(p);
+    }
+    return blocks;
+}
+
 Document Parsed(std::string_view source) {
     MarkupError error;
     auto doc = ParseMarkup(source, error);
@@ -27,6 +38,7 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         "= Titel\n"
         "== Kapitel\n"
         "=== Abschnitt\n"
+        ":: Mitte\n"
         "Erste Zeile\n"
         "  zweite Zeile\n"
         "\n"
@@ -37,7 +49,8 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         "  A | 37\n"
         "\n"
         "```\n");
-    ASSERT_EQ(doc.paragraphs.size(), 8u);
+    const std::vector<Paragraph> blocks = Blocks(doc);
+    ASSERT_EQ(blocks.size(), 9u);
     struct Want {
         std::string text;
         bool bold;
@@ -51,15 +64,16 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
         {"Titel", true, 40, 0, Justify::Center, 0, 0},
         {"Kapitel", true, 28, 0, Justify::Left, 0, 0},
         {"Abschnitt", true, 24, 0, Justify::Left, 0, 0},
+        {"Mitte", false, 22, 0, Justify::Center, 0, 0},
         {"Erste Zeile zweite Zeile", false, 22, 0, Justify::Both, 0, 0},
         {"\x95\tPunkt weiter", false, 22, 0, Justify::Left, 720, -360},
         {"12.\tSchritt", false, 22, 0, Justify::Left, 720, -360},
         {"  A | 37", false, 18, 1, Justify::Left, 360, 0},
-        {"", false, 24, 0, Justify::Left, 360, 0},
+        {"", false, 18, 1, Justify::Left, 360, 0},
     };
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
-        const Paragraph& p = doc.paragraphs[i];
+        const Paragraph& p = blocks[i];
         EXPECT_EQ(TextOf(p), want[i].text);
         EXPECT_EQ(p.props.justify, want[i].justify);
         EXPECT_EQ(p.props.leftIndent, want[i].leftIndent);
@@ -70,16 +84,56 @@ TEST(ParseMarkup, EachKindOfLineGetsItsLook) {
             EXPECT_EQ(p.runs.front().props.font, want[i].font);
         }
     }
-    // Headings get room above them, body text below.
-    EXPECT_GT(doc.paragraphs[1].props.spaceBefore, doc.paragraphs[3].props.spaceBefore);
-    EXPECT_GT(doc.paragraphs[3].props.spaceAfter, 0);
     ASSERT_EQ(doc.fonts.size(), 2u);
+}
+
+// Height of the empty line before each block with content, 0 where none.
+std::vector<int> GapsBeforeBlocks(const Document& doc) {
+    std::vector<int> gaps;
+    int gap = 0;
+    for (const Paragraph& p : doc.paragraphs) {
+        if (TextOf(p).empty() && !p.runs.empty() && p.runs.back().props.font == 0) {
+            EXPECT_EQ(gap, 0) << "two empty lines in a row";
+            gap = p.runs.back().props.halfPoints;
+        } else {
+            gaps.push_back(gap);
+            gap = 0;
+        }
+    }
+    EXPECT_EQ(gap, 0) << "empty line at the end";
+    return gaps;
+}
+
+TEST(ParseMarkup, BlocksAreSetApartButListsAndFixedLinesStayTogether) {
+    const Document doc = Parsed(
+        "= Titel\n"
+        ":: Untertitel\n"
+        ":: Zweite Zeile\n"
+        "== Kapitel\n"
+        "Absatz eins\n"
+        "\n"
+        "Absatz zwei\n"
+        "- a\n"
+        "- b\n"
+        "=== Abschnitt\n"
+        "```\n"
+        "x\n"
+        "y\n"
+        "```\n"
+        "```\n"
+        "z\n"
+        "```\n");
+    const std::vector<int> gaps = GapsBeforeBlocks(doc);
+    // Titel, Untertitel, Zweite Zeile, Kapitel, eins, zwei, a, b, Abschnitt, x, y, z
+    const std::vector<int> want = {0, 16, 0, 24, 10, 10, 10, 0, 16, 10, 0, 10};
+    EXPECT_EQ(gaps, want);
 }
 
 TEST(ParseMarkup, DoubleStarsSwitchBoldInsideAParagraph) {
     const Document doc = Parsed("Menü **Datei** und **Gruppen**.\n\n== Kopf **fett**\n");
-    ASSERT_EQ(doc.paragraphs.size(), 2u);
-    const auto& runs = doc.paragraphs[0].runs;
+    const std::vector<Paragraph> blocks = Blocks(doc);
+    ASSERT_EQ(blocks.size(), 2u);
+    const auto& runs = blocks[0].runs;
     ASSERT_EQ(runs.size(), 5u);
     const std::vector<std::pair<std::string, bool>> want = {
         {"Menü ", false}, {"Datei", true}, {" und ", false}, {"Gruppen", true}, {".", false}};
@@ -88,10 +142,10 @@ TEST(ParseMarkup, DoubleStarsSwitchBoldInsideAParagraph) {
         EXPECT_EQ(runs[i].props.bold, want[i].second);
     }
     // In a heading everything stays bold.
-    for (const writedoc::Run& run : doc.paragraphs[1].runs) {
+    for (const writedoc::Run& run : blocks[1].runs) {
         EXPECT_TRUE(run.props.bold);
     }
-    EXPECT_EQ(TextOf(doc.paragraphs[1]), "Kopf fett");
+    EXPECT_EQ(TextOf(blocks[1]), "Kopf fett");
 }
 
 TEST(ParseMarkup, CrLfSourcesGiveTheSameDocument) {
