@@ -75,7 +75,11 @@ void SetDefaults(views::Session& session) {
 }  // namespace
 
 std::string SettingsPath(const std::string& programDir) {
-    if (DirectoryWritable(programDir)) return programDir + "wm1994.ini";
+    return SettingsPath(programDir, DirectoryWritable(programDir));
+}
+
+std::string SettingsPath(const std::string& programDir, bool programDirWritable) {
+    if (programDirWritable) return programDir + "wm1994.ini";
     const std::string config = ConfigDirectory();
     return config.empty() ? programDir + "wm1994.ini" : config + "wm1994.ini";
 }
