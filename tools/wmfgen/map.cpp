@@ -1,0 +1,6 @@
+#include "tools/wmfgen/pictures.h"
+namespace wmfgen {
+std::span<const Picture> MapPictures() {
+    return {};
+}
+}  // namespace wmfgen
