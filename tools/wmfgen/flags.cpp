@@ -2,6 +2,7 @@
 // in 1994, each in its own proportions (height : width) and drawn with
 // polygons, rectangles, ellipses and chords only.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/wmfgen/painter.h"
@@ -31,11 +32,12 @@ void Stripes(Painter& p, double w, double h, std::initializer_list<Band> bands, 
     for (const auto& b : bands) {
         double next = at + b.share / total * (vertical ? w : h);
         p.Solid(b.color);
-        // One unit of overlap keeps any player's rounding from leaving a seam.
+        // One unit of overlap keeps any player's rounding from leaving a seam;
+        // the last band ends at the edge.
         if (vertical)
-            p.Rect(at, 0, next + 1, h);
+            p.Rect(at, 0, std::min(next + 1, w), h);
         else
-            p.Rect(0, at, w, next + 1);
+            p.Rect(0, at, w, std::min(next + 1, h));
         at = next;
     }
 }

@@ -138,7 +138,8 @@ class Metafile {
     std::string error_;
 };
 
-// UTF-8 to Windows-1252; false if a character has no place in that code page.
+// UTF-8 to Windows-1252, for the Latin-1 part of the code page (all German
+// text); false for any other character or for broken UTF-8.
 bool ToWindows1252(std::string_view utf8, std::string& out);
 
 }  // namespace wmfgen
