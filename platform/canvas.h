@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -29,25 +30,35 @@ struct Pen {
     Color color = kBlack;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
-inline Pen BlackPen() { return {}; }
-inline Pen WhitePen() { return {PenStyle::Solid, 0, kWhite}; }
-inline Pen NullPen() { return {PenStyle::Null, 0, kBlack}; }
+inline Pen BlackPen() {
+    return {};
+}
+inline Pen WhitePen() {
+    return {PenStyle::Solid, 0, kWhite};
+}
+inline Pen NullPen() {
+    return {PenStyle::Null, 0, kBlack};
+}
 
 struct Brush {
     bool null = false;
     Color color = kWhite;
     friend bool operator==(const Brush&, const Brush&) = default;
 };
-inline Brush SolidBrush(Color c) { return {false, c}; }
-inline Brush NullBrush() { return {true, kWhite}; }
+inline Brush SolidBrush(Color c) {
+    return {false, c};
+}
+inline Brush NullBrush() {
+    return {true, kWhite};
+}
 
 struct Font {
     std::string face = "Sans Serif";
-    int height = 0;       // logical units; 0 is the default height of the surface
-    int weight = 400;     // 400 normal, 700 bold
+    int height = 0;    // logical units; 0 is the default height of the surface
+    int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
-    int escapement = 0;   // tenths of a degree, counter-clockwise
+    int escapement = 0;  // tenths of a degree, counter-clockwise
     friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -55,7 +66,7 @@ struct Font {
 enum class TextAlign { Left, Center, Right };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // --- mapping -----------------------------------------------------------
@@ -100,7 +111,8 @@ public:
     // the ellipse inscribed in the bounding box.
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     void Pie(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
-    void Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    void Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+               int yEnd);
     void FillRect(const Rect& r, const Brush& brush);
 
     // Text: (x, y) is the bottom of the character cell at the text's start
@@ -114,7 +126,7 @@ public:
     Size TextExtent(std::string_view utf8);
     Size TabbedTextExtent(std::string_view utf8, std::span<const int> tabStops);
 
-protected:
+  protected:
     // Device-level primitives, in device pixels. Polygons are closed by the
     // backend. Null pens and null brushes have been sorted out already: a call
     // with pen.style == Null draws no outline, with brush.null no fill.
@@ -130,8 +142,11 @@ protected:
     virtual Size DeviceTextExtent(std::string_view utf8, const Font& font) = 0;
     // Height in pixels of the surface's default font (Font::height == 0).
     virtual int DefaultFontHeight() const = 0;
+    // Average character width in pixels of a device-sized font (the default
+    // tab stops are eight of these); by default the width of an "x".
+    virtual int DeviceAverageCharWidth(const Font& font);
 
-private:
+  private:
     struct State {
         Pen pen;
         Brush brush;
@@ -148,9 +163,20 @@ private:
         Size viewportExt{1, 1};
         Point position;  // current position for LineTo, logical
     };
+    // The current scale from logical to device units along x and y, signed.
+    double ScaleX() const;
+    double ScaleY() const;
+    Point ToDeviceExact(double x, double y) const;
+    Pen DevicePen() const;
     Font DeviceFont() const;
+    // Appends the device points of the arc from the start ray to the end ray.
     void ArcPoints(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                    int yEnd, std::vector<Point>& out) const;
+    void DrawPolygons(std::span<const std::vector<Point>> devicePolygons);
+    // Device x positions of the runs of a tabbed text starting at device x 0;
+    // returns the total width in pixels.
+    int LayoutTabs(std::string_view utf8, std::span<const int> tabStops, int originOffset,
+                   const Font& deviceFont, std::vector<std::pair<std::string_view, int>>* runs);
 
     State state_;
     std::vector<State> saved_;
