@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -149,6 +148,7 @@ struct Metafile::Data {
     std::vector<Op> ops;
     std::optional<MetafileFrame> placeableFrame;
     std::optional<MetafileFrame> frame;
+    bool placeable = false;
     int unitsPerInch = 0;
     bool complete = false;
 };
@@ -517,6 +517,7 @@ std::optional<Metafile> Metafile::FromBytes(std::span<const std::uint8_t> bytes)
         const Words h(bytes.first(kPlaceableHeaderBytes));
         data->placeableFrame = FrameFromBox(h.I16(3), h.I16(4), h.I16(5), h.I16(6));
         data->unitsPerInch = h.U16(7);
+        data->placeable = true;
         pos = kPlaceableHeaderBytes;
     }
     if (bytes.size() - pos < kHeaderBytes) return std::nullopt;

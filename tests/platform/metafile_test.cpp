@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -502,7 +503,7 @@ TEST(MetafileFuzzTest, MutatedPicturesPlaySafely) {
         return std::uniform_int_distribution<std::size_t>(0, n)(random);
     };
     constexpr std::uint8_t kInteresting[] = {0x00, 0x01, 0x02, 0x03, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 30000; ++round) {
         auto bytes = seeds[pick(seeds.size() - 1)];
         const std::size_t mutations = 1 + pick(7);
         for (std::size_t m = 0; m < mutations && !bytes.empty(); ++m) {
