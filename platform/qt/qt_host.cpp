@@ -819,7 +819,13 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-    // Every key press belongs to the window, which ignores what it does not want.
+    // Every key press belongs to the window, which ignores what it does not want;
+    // a modifier alone is not a key of its own here.
+    const int key = event->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta) {
+        return;
+    }
     window_.OnKeyDown(ToKey(event->key()), (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
