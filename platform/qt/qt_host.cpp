@@ -562,6 +562,11 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
         const QRect rect(base.X(ct.x), base.Y(ct.y), base.X(ct.cx), base.Y(ct.cy));
         const int id = ct.id;
         Window* w = &window;
+        // Once the dialog has ended its controls have nothing more to say, also
+        // not while they are taken down.
+        auto notify = [host, w](int control, int code) {
+            if (!host->ended) w->Command(control, code);
+        };
 
         switch (ct.kind) {
             case Control::Static: {
@@ -589,14 +594,14 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 button->setAutoDefault(false);
                 if (ct.kind == Control::DefPushButton) button->setDefault(true);
                 QObject::connect(button, &QPushButton::clicked, dialog,
-                                 [w, id] { w->Command(id, kNotifyClicked); });
+                                 [notify, id] { notify(id, kNotifyClicked); });
                 entry.widget = button;
                 break;
             }
             case Control::CheckBox: {
                 auto* box = new QCheckBox(text, dialog);
                 QObject::connect(box, &QCheckBox::clicked, dialog,
-                                 [w, id] { w->Command(id, kNotifyClicked); });
+                                 [notify, id] { notify(id, kNotifyClicked); });
                 entry.widget = box;
                 break;
             }
@@ -605,7 +610,7 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 edit->setText(text);
                 edit->setReadOnly((ct.style & st::kReadOnly) != 0);
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [w, id] { w->Command(id, kEditChange); });
+                                 [notify, id] { notify(id, kEditChange); });
                 entry.widget = edit;
                 entry.edit = edit;
                 break;
@@ -614,9 +619,9 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 QListWidget* list = MakeList(dialog, base, entry);
                 if ((ct.style & st::kNotify) != 0) {
                     QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                     [w, id] { w->Command(id, kListSelChange); });
+                                     [notify, id] { notify(id, kListSelChange); });
                     QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                     [w, id] { w->Command(id, kListDblClick); });
+                                     [notify, id] { notify(id, kListDblClick); });
                 }
                 entry.widget = list;
                 break;
@@ -632,17 +637,17 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 list->setGeometry(0, editHeight, rect.width(),
                                   std::max(0, rect.height() - editHeight));
                 QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                 [w, id, list, edit] {
+                                 [notify, id, list, edit] {
                                      if (QListWidgetItem* item = list->currentItem()) {
                                          QSignalBlocker block(edit);
                                          edit->setText(item->text());
                                      }
-                                     w->Command(id, kListSelChange);
+                                     notify(id, kListSelChange);
                                  });
                 QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                 [w, id] { w->Command(id, kListDblClick); });
+                                 [notify, id] { notify(id, kListDblClick); });
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [w, id] { w->Command(id, kEditChange); });
+                                 [notify, id] { notify(id, kEditChange); });
                 entry.widget = frame;
                 entry.edit = edit;
                 break;
@@ -656,12 +661,12 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 bar->setValue(1);
                 bar->setPageStep(1);
                 QObject::connect(bar, &QAbstractSlider::actionTriggered, dialog,
-                                 [w, id, bar](int action) {
+                                 [notify, id, bar](int action) {
                                      bar->setSliderPosition(1);
                                      if (action == QAbstractSlider::SliderSingleStepSub) {
-                                         w->Command(id, kScrollLineUp);
+                                         notify(id, kScrollLineUp);
                                      } else if (action == QAbstractSlider::SliderSingleStepAdd) {
-                                         w->Command(id, kScrollLineDown);
+                                         notify(id, kScrollLineDown);
                                      }
                                  });
                 entry.widget = bar;
