@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace platform {
@@ -13,7 +14,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // int stays defined whatever a caller or a picture file asks for.
 int RoundToInt(double v) {
     constexpr double kLimit = 1.0e9;
-    if (!(v == v)) return 0;  // NaN
+    if (std::isnan(v)) return 0;
     return static_cast<int>(std::lround(std::clamp(v, -kLimit, kLimit)));
 }
 
@@ -326,15 +327,14 @@ int Canvas::LayoutTabs(std::string_view utf8, std::span<const int> tabStops, int
             x = (floorDiv + 1) * step - originOffset;
             continue;
         }
-        bool found = false;
+        // The nearest stop beyond the position, whatever order the stops come in.
+        int next = std::numeric_limits<int>::max();
         for (int stop : tabStops) {
             const int device = RoundToInt(stop * scale);
-            if (device > position) {
-                x = device - originOffset;
-                found = true;
-                break;
-            }
+            if (device > position) next = std::min(next, device);
         }
+        const bool found = next != std::numeric_limits<int>::max();
+        if (found) x = next - originOffset;
         // Past the last stop a tab stands for a blank.
         if (!found) x += DeviceTextExtent(" ", deviceFont).cx;
     }

@@ -155,6 +155,9 @@ class Window {
     void OnNotify(int id, void (W::*handler)(int code)) {
         handlers_[id] = [this, handler](int code) { (static_cast<W*>(this)->*handler)(code); };
     }
+    void OnCommand(int id, std::function<void()> handler) {
+        handlers_[id] = [handler = std::move(handler)](int) { handler(); };
+    }
     bool HasHandler(int id) const { return handlers_.contains(id); }
     // What happens to an id without a handler.
     virtual void DefaultCommand(int id, int code) { (void)id, (void)code; }

@@ -366,6 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"DefaultStops", "a\tb\t\tc", {}, 0, 0, {0, 64, 192}, 200},
                     // Stops count from the tab origin, not from the text's start.
                     TabCase{"TabOrigin", "a\tb", {0, 40}, 30, 10, {30, 50}, -1},
+                    TabCase{"UnsortedStops", "a\tb\tc", {100, 0, 40}, 0, 0, {0, 40, 100}, 108},
                     TabCase{"EmptyRunsDrawNothing", "\t\tx", {0, 16, 32}, 0, 0, {32}, 40}),
     [](const auto& p) { return std::string(p.param.name); });
 

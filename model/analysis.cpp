@@ -1,0 +1,414 @@
+// Group analysis: every final table a group can still reach while at most two
+// of its matches are open, and the bounds of its third's points.
+//
+// The enumeration examines up to 121 x 121 results per rebuild, each on a copy
+// of the small group record; tables are found through a direct index by their
+// places, so recording a result costs no search.
+
+#include <algorithm>
+
+#include "model/tournament.h"
+
+namespace model {
+namespace {
+
+struct Score {
+    int goals1;
+    int goals2;
+};
+
+struct OpenMatch {
+    int row1;  // row of team1
+    int row2;
+};
+
+// Outcomes in the order of examination: team2 wins, draw, team1 wins.
+constexpr int kOutcomes = 3;
+constexpr std::array<Score, kOutcomes> kClassMinimal{{{0, 1}, {0, 0}, {1, 0}}};
+constexpr std::array<Score, kOutcomes> kClassExtreme{{{0, 10}, {10, 10}, {10, 0}}};
+constexpr std::array<int, kOutcomes> kFirstDifference{-10, 0, 1};
+constexpr std::array<int, kOutcomes> kLastDifference{-1, 0, 10};
+
+Score MinimalScore(int d) {
+    return d < 0 ? Score{0, -d} : Score{d, 0};
+}
+Score ExtremeScore(int d) {
+    return d < 0 ? Score{d + 10, 10} : Score{10, 10 - d};
+}
+// The exact scores of difference d are i : i − d for i in [FirstGoals, LastGoals].
+int FirstGoals(int d) {
+    return d < 0 ? 0 : d;
+}
+int LastGoals(int d) {
+    return d < 0 ? d + 10 : 10;
+}
+
+const StandingRow& Row(const Group& group, int r) {
+    return group.rows[static_cast<std::size_t>(r)];
+}
+
+bool PointsDiffer(const Group& c) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (Row(c, i).points == Row(c, j).points) return false;
+    return true;
+}
+
+bool PointsAndDifferenceDiffer(const Group& c) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (Row(c, i).points == Row(c, j).points &&
+                Row(c, i).GoalDifference() == Row(c, j).GoalDifference())
+                return false;
+    return true;
+}
+
+// The row that counts as third of an order: the last row with place 3, else
+// with place 2, else with place 1.
+int ThirdRow(const std::array<std::int8_t, 4>& places) {
+    for (int place = 3; place >= 1; --place)
+        for (int r = 3; r >= 0; --r)
+            if (places[static_cast<std::size_t>(r)] == place) return r;
+    return 3;
+}
+
+ThirdRecord RecordOf(const StandingRow& row) {
+    return {row.points, row.goalsFor, row.goalsAgainst};
+}
+
+std::array<std::int8_t, 4> PlacesOf(const Group& c) {
+    std::array<std::int8_t, 4> places{};
+    for (int r = 0; r < 4; ++r)
+        places[static_cast<std::size_t>(r)] = static_cast<std::int8_t>(Row(c, r).place);
+    return places;
+}
+
+int GoalsOfFirst(const ExampleResult& e) {
+    return e.firstGoals1 + e.firstGoals2;
+}
+int GoalsOfSecond(const ExampleResult& e) {
+    return e.secondGoals1 + e.secondGoals2;
+}
+
+// Whether example a strictly comes before example b.
+bool ComesFirst(const ExampleResult& a, const ExampleResult& b) {
+    if (a.byPoints != b.byPoints) return a.byPoints;
+    if (a.byGoalDifference != b.byGoalDifference) return a.byGoalDifference;
+    if (!a.hasSecond || !b.hasSecond) {
+        if (GoalsOfFirst(a) != GoalsOfFirst(b)) return GoalsOfFirst(a) < GoalsOfFirst(b);
+        if (a.firstGoals1 != b.firstGoals1) return a.firstGoals1 < b.firstGoals1;
+        return a.firstGoals2 < b.firstGoals2;
+    }
+    const int totalA = GoalsOfFirst(a) + GoalsOfSecond(a);
+    const int totalB = GoalsOfFirst(b) + GoalsOfSecond(b);
+    if (totalA != totalB) return totalA < totalB;
+    if (GoalsOfFirst(a) != GoalsOfFirst(b)) return GoalsOfFirst(a) < GoalsOfFirst(b);
+    if (GoalsOfSecond(a) != GoalsOfSecond(b)) return GoalsOfSecond(a) < GoalsOfSecond(b);
+    if (a.firstGoals1 != b.firstGoals1) return a.firstGoals1 < b.firstGoals1;
+    if (a.firstGoals2 != b.firstGoals2) return a.firstGoals2 < b.firstGoals2;
+    if (a.secondGoals1 != b.secondGoals1) return a.secondGoals1 < b.secondGoals1;
+    return a.secondGoals2 < b.secondGoals2;
+}
+
+ExampleResult MakeExample(bool byPoints, bool byDifference, Score first) {
+    ExampleResult e;
+    e.byPoints = byPoints;
+    e.byGoalDifference = byDifference;
+    e.firstGoals1 = static_cast<std::int8_t>(first.goals1);
+    e.firstGoals2 = static_cast<std::int8_t>(first.goals2);
+    return e;
+}
+
+ExampleResult MakeExample(bool byPoints, bool byDifference, Score first, Score second) {
+    ExampleResult e = MakeExample(byPoints, byDifference, first);
+    e.hasSecond = true;
+    e.secondGoals1 = static_cast<std::int8_t>(second.goals1);
+    e.secondGoals2 = static_cast<std::int8_t>(second.goals2);
+    return e;
+}
+
+// Collects the examined results of one group into its possible tables.
+class TableBuilder {
+  public:
+    explicit TableBuilder(GroupAnalysis& out) : out_(out) { entryOfKey_.fill(-1); }
+
+    void Record(const Group& c, const ExampleResult& example, bool candidate) {
+        const std::array<std::int8_t, 4> places = PlacesOf(c);
+        const ThirdRecord third = RecordOf(Row(c, ThirdRow(places)));
+        int key = 0;
+        for (std::int8_t p : places) key = key * 5 + std::clamp<int>(p, 0, 4);
+        std::int8_t& index = entryOfKey_[static_cast<std::size_t>(key)];
+        if (index >= 0) {
+            PossibleTable& entry = out_.possibleTables[static_cast<std::size_t>(index)];
+            if (IsBetter(third, entry.bestThird)) entry.bestThird = third;
+            if (IsBetter(entry.worstThird, third)) entry.worstThird = third;
+            if (candidate && (entry.exampleCount == 0 || ComesFirst(example, entry.example))) {
+                entry.example = example;
+                entry.exampleCount = 1;
+            }
+            return;
+        }
+        if (out_.possibleTableCount >= kMaxPossibleTables)
+            return;  // cannot happen with valid places
+        index = static_cast<std::int8_t>(out_.possibleTableCount++);
+        PossibleTable& entry = out_.possibleTables[static_cast<std::size_t>(index)];
+        entry.places = places;
+        entry.bestThird = entry.worstThird = third;
+        entry.example = example;
+        entry.exampleCount = 1;
+    }
+
+  private:
+    GroupAnalysis& out_;
+    std::array<std::int8_t, 5 * 5 * 5 * 5> entryOfKey_;
+};
+
+void Play(Group& c, const OpenMatch& m, Score s, bool rank) {
+    ApplyGroupResult(c, m.row1, m.row2, s.goals1, s.goals2, rank);
+}
+
+Group After(const Group& base, const OpenMatch& m, Score s) {
+    Group c = base;
+    Play(c, m, s, true);
+    return c;
+}
+
+Group After(const Group& base, const OpenMatch& m1, Score s1, const OpenMatch& m2, Score s2) {
+    Group c = base;
+    Play(c, m1, s1, false);
+    Play(c, m2, s2, true);
+    return c;
+}
+
+void EnumerateOne(const Group& base, const OpenMatch& m, TableBuilder& tables) {
+    for (int o = 0; o < kOutcomes; ++o) {
+        const Score minimal = kClassMinimal[static_cast<std::size_t>(o)];
+        const Group c = After(base, m, minimal);
+        if (PointsDiffer(c)) {
+            tables.Record(c, MakeExample(true, false, minimal), true);
+            const Score extreme = kClassExtreme[static_cast<std::size_t>(o)];
+            const Group e = After(base, m, extreme);
+            tables.Record(e, MakeExample(PointsDiffer(e), false, extreme), false);
+            continue;
+        }
+        for (int d = kFirstDifference[static_cast<std::size_t>(o)];
+             d <= kLastDifference[static_cast<std::size_t>(o)]; ++d) {
+            const Group dm = After(base, m, MinimalScore(d));
+            if (PointsAndDifferenceDiffer(dm)) {
+                tables.Record(dm, MakeExample(false, true, MinimalScore(d)), true);
+                const Group e = After(base, m, ExtremeScore(d));
+                tables.Record(e, MakeExample(false, PointsAndDifferenceDiffer(e), ExtremeScore(d)),
+                              false);
+                continue;
+            }
+            for (int i = FirstGoals(d); i <= LastGoals(d); ++i) {
+                const Score s{i, i - d};
+                tables.Record(After(base, m, s), MakeExample(false, false, s), true);
+            }
+        }
+    }
+}
+
+void EnumerateTwo(const Group& base, const OpenMatch& m1, const OpenMatch& m2,
+                  TableBuilder& tables) {
+    for (int o1 = 0; o1 < kOutcomes; ++o1) {
+        for (int o2 = 0; o2 < kOutcomes; ++o2) {
+            const Score min1 = kClassMinimal[static_cast<std::size_t>(o1)];
+            const Score min2 = kClassMinimal[static_cast<std::size_t>(o2)];
+            const Group c = After(base, m1, min1, m2, min2);
+            if (PointsDiffer(c)) {
+                tables.Record(c, MakeExample(true, false, min1, min2), true);
+                const Score ext1 = kClassExtreme[static_cast<std::size_t>(o1)];
+                const Score ext2 = kClassExtreme[static_cast<std::size_t>(o2)];
+                for (const auto& [s1, s2] : {std::pair{min1, ext2}, {ext1, min2}, {ext1, ext2}}) {
+                    const Group e = After(base, m1, s1, m2, s2);
+                    tables.Record(e, MakeExample(PointsDiffer(e), false, s1, s2), false);
+                }
+                continue;
+            }
+            for (int d1 = kFirstDifference[static_cast<std::size_t>(o1)];
+                 d1 <= kLastDifference[static_cast<std::size_t>(o1)]; ++d1) {
+                for (int d2 = kFirstDifference[static_cast<std::size_t>(o2)];
+                     d2 <= kLastDifference[static_cast<std::size_t>(o2)]; ++d2) {
+                    const Group dm = After(base, m1, MinimalScore(d1), m2, MinimalScore(d2));
+                    if (PointsAndDifferenceDiffer(dm)) {
+                        tables.Record(
+                            dm, MakeExample(false, true, MinimalScore(d1), MinimalScore(d2)), true);
+                        for (const auto& [s1, s2] : {std::pair{MinimalScore(d1), ExtremeScore(d2)},
+                                                     {ExtremeScore(d1), MinimalScore(d2)},
+                                                     {ExtremeScore(d1), ExtremeScore(d2)}}) {
+                            const Group e = After(base, m1, s1, m2, s2);
+                            tables.Record(
+                                e, MakeExample(false, PointsAndDifferenceDiffer(e), s1, s2), false);
+                        }
+                        continue;
+                    }
+                    for (int i = FirstGoals(d1); i <= LastGoals(d1); ++i) {
+                        const Score s1{i, i - d1};
+                        Group first = base;
+                        Play(first, m1, s1, false);
+                        for (int k = FirstGoals(d2); k <= LastGoals(d2); ++k) {
+                            const Score s2{k, k - d2};
+                            Group c2 = first;
+                            Play(c2, m2, s2, true);
+                            tables.Record(c2, MakeExample(false, false, s1, s2), true);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool IsBetter(const ThirdRecord& x, const ThirdRecord& y) {
+    if (x.points != y.points) return x.points > y.points;
+    const int dx = x.goalsFor - x.goalsAgainst, dy = y.goalsFor - y.goalsAgainst;
+    if (dx != dy) return dx > dy;
+    return x.goalsFor > y.goalsFor;
+}
+
+void Tournament::AnalyseGroup(int group) {
+    BuildPossibleTables(group);
+    ThirdPointBounds(group);
+    GroupAnalysis& a = analysis[group];
+    a.bestThird = a.worstThird = ThirdRecord{};
+    for (int k = 0; k < a.possibleTableCount; ++k) {
+        const PossibleTable& t = a.possibleTables[static_cast<std::size_t>(k)];
+        if (k == 0 || IsBetter(t.bestThird, a.bestThird)) a.bestThird = t.bestThird;
+        if (k == 0 || IsBetter(a.worstThird, t.worstThird)) a.worstThird = t.worstThird;
+    }
+}
+
+void Tournament::AnalyseAllGroups() {
+    for (int g = 1; g <= kGroupCount; ++g) AnalyseGroup(g);
+}
+
+void Tournament::BuildPossibleTables(int group) {
+    GroupAnalysis& out = analysis[group];
+    out.possibleTables.fill(PossibleTable{});
+    out.possibleTableCount = 0;
+    const Group& base = groups[group];
+
+    if (base.rankState == kRankSetByUser) {
+        PossibleTable& entry = out.possibleTables[0];
+        entry.places = PlacesOf(base);
+        entry.bestThird = {9, 30, 0};
+        entry.worstThird = {0, 0, 30};
+        out.possibleTableCount = 1;
+        return;
+    }
+    const MatchList open = ListGroupMatches(group, true);
+    std::array<OpenMatch, 2> rows{};
+    for (int k = 0; k < std::min(open.size(), 2); ++k) {
+        const Match& m = matches[open[k]];
+        rows[static_cast<std::size_t>(k)] = {(m.team1 - 1) % 4, (m.team2 - 1) % 4};
+    }
+    if (open.size() == 0) {
+        PossibleTable& entry = out.possibleTables[0];
+        entry.places = PlacesOf(base);
+        entry.bestThird = entry.worstThird = RecordOf(Row(base, ThirdRow(entry.places)));
+        out.possibleTableCount = 1;
+        return;
+    }
+    if (open.size() > 2) return;
+    TableBuilder tables(out);
+    if (open.size() == 1)
+        EnumerateOne(base, rows[0], tables);
+    else
+        EnumerateTwo(base, rows[0], rows[1], tables);
+    std::sort(out.possibleTables.begin(), out.possibleTables.begin() + out.possibleTableCount,
+              [](const PossibleTable& a, const PossibleTable& b) { return a.places < b.places; });
+}
+
+void Tournament::ThirdPointBounds(int group) {
+    GroupAnalysis& out = analysis[group];
+    const Group& grp = groups[group];
+    if (grp.rankState == kRankSetByUser) {
+        out.thirdPointsMax = 9;
+        out.thirdPointsMin = 0;
+        return;
+    }
+    const MatchList open = ListGroupMatches(group, true);
+    if (open.size() == 6) {
+        out.thirdPointsMax = 6;
+        out.thirdPointsMin = 1;
+        return;
+    }
+    if (open.size() == 5) {
+        // The one match played was a draw exactly when one of its teams has 1 point.
+        bool draw = false;
+        for (int r = 0; r < 3; ++r) draw = draw || Row(grp, r).points == 1;
+        out.thirdPointsMax = draw ? 5 : 6;
+        out.thirdPointsMin = 1;
+        return;
+    }
+    std::array<OpenMatch, 4> rows{};
+    for (int k = 0; k < open.size(); ++k) {
+        const Match& m = matches[open[k]];
+        rows[static_cast<std::size_t>(k)] = {(m.team1 - 1) % 4, (m.team2 - 1) % 4};
+    }
+    int combinations = 1;
+    for (int k = 0; k < open.size(); ++k) combinations *= 3;
+    int most = 0, fewest = 10;
+    for (int combo = 0; combo < combinations; ++combo) {
+        std::array<int, 4> points{};
+        for (int r = 0; r < 4; ++r) points[static_cast<std::size_t>(r)] = Row(grp, r).points;
+        // The first open match varies slowest; each match: draw, team1 wins, team2 wins.
+        int rest = combo;
+        for (int k = open.size() - 1; k >= 0; --k) {
+            const int outcome = rest % 3;
+            rest /= 3;
+            const OpenMatch& m = rows[static_cast<std::size_t>(k)];
+            auto& p1 = points[static_cast<std::size_t>(m.row1)];
+            auto& p2 = points[static_cast<std::size_t>(m.row2)];
+            if (outcome == 0) {
+                ++p1;
+                ++p2;
+            } else if (outcome == 1) {
+                p1 += 3;
+            } else {
+                p2 += 3;
+            }
+        }
+        int lowest = 0;
+        for (int r = 1; r < 4; ++r)
+            if (points[static_cast<std::size_t>(r)] < points[static_cast<std::size_t>(lowest)])
+                lowest = r;
+        int third = -1;
+        for (int r = 0; r < 4; ++r)
+            if (r != lowest && (third < 0 || points[static_cast<std::size_t>(r)] < third))
+                third = points[static_cast<std::size_t>(r)];
+        most = std::max(most, third);
+        fewest = std::min(fewest, third);
+    }
+    out.thirdPointsMax = static_cast<std::int8_t>(most);
+    out.thirdPointsMin = static_cast<std::int8_t>(fewest);
+}
+
+std::span<const PossibleTable> Tournament::ListPossibleTables(int group) const {
+    const GroupAnalysis& a = analysis[group];
+    return {a.possibleTables.data(), static_cast<std::size_t>(a.possibleTableCount)};
+}
+
+ExampleView Tournament::GetExample(int group, int entry) const {
+    ExampleView view;
+    const MatchList open = ListGroupMatches(group, true);
+    if (open.empty() || entry < 0 || entry >= analysis[group].possibleTableCount) return view;
+    const ExampleResult& e =
+        analysis[group].possibleTables[static_cast<std::size_t>(entry)].example;
+    view.firstRow1 = (matches[open[0]].team1 - 1) % 4;
+    view.firstRow2 = (matches[open[0]].team2 - 1) % 4;
+    view.firstGoals1 = e.firstGoals1;
+    view.firstGoals2 = e.firstGoals2;
+    if (open.size() >= 2) {
+        view.secondRow1 = (matches[open[1]].team1 - 1) % 4;
+        view.secondRow2 = (matches[open[1]].team2 - 1) % 4;
+        view.secondGoals1 = e.secondGoals1;
+        view.secondGoals2 = e.secondGoals2;
+    }
+    return view;
+}
+
+}  // namespace model

@@ -1,0 +1,138 @@
+// Group tables: incremental updates one pairing at a time and the ranking pass.
+
+#include "model/tournament.h"
+
+namespace model {
+namespace {
+
+void Add(std::int16_t& field, int delta) {
+    field = static_cast<std::int16_t>(field + delta);
+}
+
+// Adds (sign +1) or takes out (sign −1) the result x:y of rows i and j.
+void Account(Group& group, int i, int j, int x, int y, int sign) {
+    StandingRow& a = group.rows[static_cast<std::size_t>(i)];
+    StandingRow& b = group.rows[static_cast<std::size_t>(j)];
+    Add(a.played, sign);
+    Add(b.played, sign);
+    Add(a.goalsFor, sign * x);
+    Add(a.goalsAgainst, sign * y);
+    Add(b.goalsFor, sign * y);
+    Add(b.goalsAgainst, sign * x);
+    if (x > y) {
+        Add(a.points, 3 * sign);
+        Add(a.won, sign);
+        Add(b.lost, sign);
+    } else if (y > x) {
+        Add(b.points, 3 * sign);
+        Add(b.won, sign);
+        Add(a.lost, sign);
+    } else {
+        Add(a.points, sign);
+        Add(b.points, sign);
+    }
+}
+
+// Ranking comparison of the first four criteria: > 0 when a is better.
+int Compare(const StandingRow& a, const StandingRow& b) {
+    if (a.points != b.points) return a.points - b.points;
+    if (a.played != b.played) return b.played - a.played;  // fewer matches played ranks first
+    if (a.GoalDifference() != b.GoalDifference()) return a.GoalDifference() - b.GoalDifference();
+    return a.goalsFor - b.goalsFor;
+}
+
+}  // namespace
+
+void ApplyGroupResult(Group& group, int rowA, int rowB, int goalsA, int goalsB, bool rankAfter) {
+    int i = rowA, j = rowB, x = goalsA, y = goalsB;
+    if (i > j) {
+        std::swap(i, j);
+        std::swap(x, y);
+    }
+    PairResult& pair = group.pairResults[static_cast<std::size_t>(PairIndex(i, j))];
+    if (pair.goalsLow >= 0) Account(group, i, j, pair.goalsLow, pair.goalsHigh, -1);
+    pair.goalsLow = static_cast<std::int8_t>(x);
+    pair.goalsHigh = static_cast<std::int8_t>(y);
+    if (x >= 0) Account(group, i, j, x, y, +1);
+    if (rankAfter) RankGroup(group);
+}
+
+void RankGroup(Group& group) {
+    if (group.rankState != kRankComputed) return;
+    for (StandingRow& row : group.rows) row.place = 0;
+    int q = 1;
+    while (q <= 4) {
+        std::array<int, 4> leaders{};
+        int count = 0;
+        for (int r = 0; r < 4; ++r) {
+            const StandingRow& row = group.rows[static_cast<std::size_t>(r)];
+            if (row.place != 0) continue;
+            if (count == 0) {
+                leaders[0] = r;
+                count = 1;
+                continue;
+            }
+            const int c = Compare(row, group.rows[static_cast<std::size_t>(leaders[0])]);
+            if (c > 0) {
+                leaders[0] = r;
+                count = 1;
+            } else if (c == 0) {
+                leaders[static_cast<std::size_t>(count++)] = r;
+            }
+        }
+        if (count == 2) {
+            const int i = leaders[0], j = leaders[1];
+            const PairResult pair = group.pairResults[static_cast<std::size_t>(PairIndex(i, j))];
+            StandingRow& a = group.rows[static_cast<std::size_t>(i)];
+            StandingRow& b = group.rows[static_cast<std::size_t>(j)];
+            const auto here = static_cast<std::int16_t>(q);
+            const auto next = static_cast<std::int16_t>(q + 1);
+            if (pair.goalsLow == pair.goalsHigh) {
+                a.place = b.place = here;
+            } else if (pair.goalsLow > pair.goalsHigh) {
+                a.place = here;
+                b.place = next;
+            } else {
+                b.place = here;
+                a.place = next;
+            }
+            q += 2;
+        } else {
+            for (int k = 0; k < count; ++k)
+                group.rows[static_cast<std::size_t>(leaders[static_cast<std::size_t>(k)])].place =
+                    static_cast<std::int16_t>(q);
+            q += count;
+        }
+    }
+}
+
+void Tournament::InitGroups() {
+    for (int g = 1; g <= kGroupCount; ++g) {
+        Group& group = groups[g];
+        group = Group{};
+        for (int r = 0; r < 4; ++r)
+            group.rows[static_cast<std::size_t>(r)].team =
+                static_cast<std::int16_t>(4 * (g - 1) + r + 1);
+    }
+}
+
+void Tournament::UpdateGroupStandings(int group, int team1, int team2, int goals1, int goals2,
+                                      bool recompute) {
+    ApplyGroupResult(groups[group], (team1 - 1) % 4, (team2 - 1) % 4, goals1, goals2, recompute);
+    if (recompute) AnalyseGroup(group);
+}
+
+bool Tournament::GroupComplete(int group) const {
+    for (const PairResult& pair : groups[group].pairResults)
+        if (pair.goalsLow < 0 || pair.goalsHigh < 0) return false;
+    return true;
+}
+
+TeamList Tournament::TeamsAtPlace(int place, int group) const {
+    TeamList list;
+    for (const StandingRow& row : groups[group].rows)
+        if (row.place == place) list.push_back(row.team);
+    return list.size() == 1 ? TeamList{} : list;
+}
+
+}  // namespace model

@@ -1,0 +1,188 @@
+// The third-placed teams: their status, the teams certain of a place and the
+// round-of-16 matches a group's third can still reach.
+
+#include <string>
+
+#include "model/tournament.h"
+
+namespace model {
+namespace {
+
+struct GroupSetRow {
+    std::string_view set;
+    std::array<int, kGroupCount + 1> match;  // per group A..F; 0 = not in the set
+};
+
+// For each set of four groups whose thirds qualify, the match of each third.
+constexpr std::array<GroupSetRow, 15> kGroupSets{{
+    {"ABCD", {0, 37, 43, 40, 42, 0, 0}},
+    {"ABCE", {0, 42, 37, 40, 0, 43, 0}},
+    {"ABCF", {0, 42, 37, 40, 0, 0, 43}},
+    {"ABDE", {0, 42, 37, 0, 40, 43, 0}},
+    {"ABDF", {0, 42, 37, 0, 40, 0, 43}},
+    {"ABEF", {0, 42, 37, 0, 0, 40, 43}},
+    {"ACDE", {0, 37, 0, 40, 42, 43, 0}},
+    {"ACDF", {0, 37, 0, 40, 42, 0, 43}},
+    {"ACEF", {0, 42, 0, 40, 0, 43, 37}},
+    {"ADEF", {0, 42, 0, 0, 40, 43, 37}},
+    {"BCDE", {0, 0, 37, 40, 42, 43, 0}},
+    {"BCDF", {0, 0, 37, 40, 42, 0, 43}},
+    {"BCEF", {0, 0, 37, 42, 0, 40, 43}},
+    {"BDEF", {0, 0, 37, 0, 42, 40, 43}},
+    {"CDEF", {0, 0, 0, 40, 42, 43, 37}},
+}};
+
+int GroupOfLetter(char letter) {
+    return letter - 'A' + 1;
+}
+
+}  // namespace
+
+int Tournament::ThirdStatus(int group) const {
+    const Group& grp = groups[group];
+    if (grp.thirdLotDecided != 0)
+        return grp.thirdQualifiedByLot != 0 ? kStatusQualified : kStatusEliminated;
+    if (grp.rankState == kRankSetByUser) return kStatusOpen;
+    int status = kStatusOpen;
+    const GroupAnalysis& own = analysis[group];
+
+    int behind = 0, undecided = 0;
+    for (int j = 1; j <= kGroupCount; ++j) {
+        if (j == group) continue;
+        const GroupAnalysis& other = analysis[j];
+        if (other.thirdPointsMax < own.thirdPointsMin) {
+            ++behind;
+        } else if (other.thirdPointsMax == own.thirdPointsMin) {
+            if (own.possibleTableCount == 0 || other.possibleTableCount == 0)
+                ++undecided;
+            else if (IsBetter(own.worstThird, other.bestThird))
+                ++behind;
+        }
+    }
+    if (behind >= 2)
+        status = kStatusQualified;
+    else if (behind + undecided >= 2)
+        status = kStatusUnknown;
+
+    int ahead = 0;
+    undecided = 0;
+    for (int j = 1; j <= kGroupCount; ++j) {
+        if (j == group) continue;
+        const GroupAnalysis& other = analysis[j];
+        if (other.thirdPointsMin > own.thirdPointsMax) {
+            ++ahead;
+        } else if (other.thirdPointsMin == own.thirdPointsMax) {
+            if (own.possibleTableCount == 0 || other.possibleTableCount == 0)
+                ++undecided;
+            else if (IsBetter(other.worstThird, own.bestThird))
+                ++ahead;
+        }
+    }
+    if (ahead >= 4)
+        status = kStatusEliminated;
+    else if (ahead + undecided >= 4)
+        status = kStatusUnknown;
+    return status;
+}
+
+int Tournament::ThirdStatusWord(int group) const {
+    return groups[group].thirdQualifiedByLot != 0 ? kStatusQualified : ThirdStatus(group);
+}
+
+ThirdStatusCounts Tournament::CountThirdStatuses() const {
+    ThirdStatusCounts counts;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        switch (ThirdStatus(g)) {
+            case kStatusQualified:
+                ++counts.qualified;
+                break;
+            case kStatusOpen:
+                ++counts.open;
+                break;
+            case kStatusEliminated:
+                ++counts.eliminated;
+                break;
+            default:
+                break;
+        }
+    }
+    return counts;
+}
+
+GroupList Tournament::OpenThirdGroups() const {
+    GroupList list;
+    for (int g = 1; g <= kGroupCount; ++g)
+        if (ThirdStatus(g) == kStatusOpen) list.push_back(g);
+    return list;
+}
+
+GroupList Tournament::OpenThirdTeams() const {
+    const CertainPlaceTeams certain = CertainPlaces();
+    GroupList list;
+    for (int g : OpenThirdGroups()) list.push_back(certain.third[g]);
+    return list;
+}
+
+CertainPlaceTeams Tournament::CertainPlaces() const {
+    CertainPlaceTeams certain;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        for (int r = 0; r < 4; ++r) {
+            const PlaceRange range = PossiblePlaces(r, g);
+            if (range.bestPlace != range.worstPlace) continue;
+            const int team = groups[g].rows[static_cast<std::size_t>(r)].team;
+            if (range.bestPlace == 1) certain.first[g] = team;
+            if (range.bestPlace == 2) certain.second[g] = team;
+            if (range.bestPlace == 3) certain.third[g] = team;
+        }
+    }
+    return certain;
+}
+
+int Tournament::ThirdSlotMatch(int group, std::string_view set) {
+    if (group < 1 || group > kGroupCount) return 0;
+    set = set.substr(0, 4);
+    for (const GroupSetRow& row : kGroupSets)
+        if (row.set == set) return row.match[group];
+    return 0;
+}
+
+std::string Tournament::ThirdCandidateGroups() const {
+    std::string letters;
+    for (int g = 1; g <= kGroupCount; ++g)
+        if (ThirdStatus(g) > kStatusEliminated) letters += GroupLetter(g);
+    return letters;
+}
+
+SlotMatchList Tournament::PossibleThirdSlots(int group) const {
+    SlotMatchList slots;
+    if (ThirdStatus(group) == kStatusEliminated) return slots;
+    const std::string candidates = ThirdCandidateGroups();
+    const int n = static_cast<int>(candidates.size());
+    if (n < 4) return slots;
+    std::array<bool, 8> qualified{};
+    int q = 0;
+    for (int c = 0; c < n; ++c) {
+        qualified[static_cast<std::size_t>(c)] =
+            ThirdStatus(GroupOfLetter(candidates[static_cast<std::size_t>(c)])) == kStatusQualified;
+        q += qualified[static_cast<std::size_t>(c)];
+    }
+    const char letter = GroupLetter(group);
+    for (int i = 0; i < n; ++i)
+        for (int k = i + 1; k < n; ++k)
+            for (int l = k + 1; l < n; ++l)
+                for (int m = l + 1; m < n; ++m) {
+                    const std::array<int, 4> chosen{i, k, l, m};
+                    std::string set;
+                    int sure = 0;
+                    for (int c : chosen) {
+                        set += candidates[static_cast<std::size_t>(c)];
+                        sure += qualified[static_cast<std::size_t>(c)];
+                    }
+                    if (set.find(letter) == std::string::npos || sure != q) continue;
+                    const int match = ThirdSlotMatch(group, set);
+                    if (!slots.contains(match)) slots.push_back(match);
+                }
+    return slots;
+}
+
+}  // namespace model

@@ -1,0 +1,34 @@
+#pragma once
+// Names for the numbers of the string table that the shell uses. The views
+// name theirs in their own files; a test checks that every number exists.
+
+namespace resources::strings {
+
+inline constexpr int kAppTitle = 10;
+inline constexpr int kMainWindowTitle = 11;
+inline constexpr int kUnsavedBeforeExit = 144;
+inline constexpr int kCaptionSaveFirst = 145;
+inline constexpr int kCaptionNewResults = 146;
+inline constexpr int kUnsavedBeforeNew = 147;
+inline constexpr int kReadError = 148;
+inline constexpr int kCaptionReadError = 149;
+inline constexpr int kOverwriteCurrent = 150;
+inline constexpr int kCaptionSave = 151;
+inline constexpr int kOverwriteOther = 152;
+inline constexpr int kLaunchError = 153;
+inline constexpr int kNoHelpEntry = 154;
+inline constexpr int kCaptionHelp = 155;
+inline constexpr int kSaveFailed = 156;
+inline constexpr int kCaptionResultsFile = 157;
+inline constexpr int kNotImplemented = 160;
+inline constexpr int kCaptionFileLayout = 161;
+inline constexpr int kCaptionFilePrinterSetup = 162;
+inline constexpr int kCaptionPlayers = 163;
+inline constexpr int kCaptionCoaches = 164;
+inline constexpr int kCaptionReferees = 165;
+inline constexpr int kCaptionSquads = 166;
+inline constexpr int kCaptionHelpKeyboard = 167;
+inline constexpr int kCaptionHelpCommands = 168;
+inline constexpr int kCaptionHelpProcedures = 169;
+
+}  // namespace resources::strings

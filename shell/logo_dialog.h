@@ -1,0 +1,23 @@
+#pragma once
+// The logo shown once at start-up, with buttons that open the read-me and the
+// response form. Start-up goes on when it closes.
+
+#include "platform/window.h"
+#include "views/session.h"
+
+namespace shell {
+
+class LogoDialog : public platform::Dialog {
+public:
+    LogoDialog(platform::Window& parent, const views::Session& session);
+
+    void Paint(platform::Canvas& dc) override;
+
+private:
+    void CmResponseForm();  // 3701
+    void CmReadMe();        // 3702
+
+    const views::Session& session_;
+};
+
+}  // namespace shell

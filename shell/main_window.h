@@ -1,0 +1,53 @@
+#pragma once
+// The main window: a green client area with a ball and a globe, the menu that
+// opens every dialog, the help mode of Shift+F1, and the start-up and closing
+// of the program. The most important methods are SetupWindow (the start-up
+// sequence after the logo) and Command (help mode, then dispatch).
+
+#include "platform/window.h"
+#include "views/session.h"
+
+namespace shell {
+
+class MainWindow : public platform::FrameWindow {
+public:
+    MainWindow(platform::Services& services, views::Session& session);
+    ~MainWindow() override;
+
+    void SetupWindow() override;
+    void Paint(platform::Canvas& dc) override;
+    bool CanClose() override;
+    void OnDestroy() override;
+    void Command(int id, int code) override;
+    void OnKeyDown(platform::Key key, bool shift) override;
+    void OnLButtonDown(platform::Point p) override;
+    void OnMenuIdle(bool f1Down) override;
+
+    bool ContextHelpMode() const { return contextHelpMode_; }
+    // appTitle followed by the current results file, or "[neue Ergebnisdatei]".
+    void SetResultsCaption();
+
+private:
+    void InitialiseData();
+    void ShowContextHelp(int command);
+    void NotImplemented(int captionString);
+    void OpenDocument(const char* program, const char* fileName);
+    bool ConfirmDiscard();
+    void SaveAndCaption();
+
+    // --- commands ---------------------------------------------------------------
+    void CmNew();
+    void CmOpen();
+    void CmSave();
+    void CmSaveAs();
+    void CmManual();
+    void CmExit();
+    void CmHelpIndex();
+    void CmHelpOnHelp();
+    void CmAbout();
+
+    views::Session& session_;
+    bool contextHelpMode_ = false;
+};
+
+}  // namespace shell

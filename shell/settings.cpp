@@ -1,0 +1,164 @@
+#include "shell/settings.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace shell {
+namespace {
+
+constexpr std::size_t kMaxPathText = 127;
+constexpr std::size_t kMaxIntlText = 63;
+constexpr int kDefaultReferencePlace = 10;
+constexpr int kDefaultConverterPlace = 38;
+constexpr int kDefaultTeam = 9;
+constexpr int kLastPlaceIndex = 53;
+
+std::string ConfigDirectory() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::string(xdg) + "/turnierwart/";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.config/turnierwart/";
+    }
+    return {};
+}
+
+bool DirectoryWritable(const std::string& dir) {
+    return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// A number at the start of a line (blanks before it allowed); the rest of the
+// line is skipped.
+bool LeadingNumber(std::string_view line, int& value) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (line[i] == '+') ++i;
+    long long n = 0;
+    const char* first = line.data() + i;
+    const char* last = line.data() + line.size();
+    auto [end, error] = std::from_chars(first, last, n);
+    if (error != std::errc() || end == first) return false;
+    if (n < -32768) n = -32768;
+    if (n > 32767) n = 32767;
+    value = static_cast<int>(n);
+    return true;
+}
+
+void SetDefaults(views::Session& session) {
+    session.resultsDir.clear();
+    session.resultsName = "results";
+    session.resultsExt = ".dat";
+    session.referencePlace = kDefaultReferencePlace;
+    session.converterPlace = kDefaultConverterPlace;
+    session.currentTeam = kDefaultTeam;
+}
+
+}  // namespace
+
+std::string SettingsPath(const std::string& programDir) {
+    return SettingsPath(programDir, DirectoryWritable(programDir));
+}
+
+std::string SettingsPath(const std::string& programDir, bool programDirWritable) {
+    if (programDirWritable) return programDir + "wm1994.ini";
+    const std::string config = ConfigDirectory();
+    return config.empty() ? programDir + "wm1994.ini" : config + "wm1994.ini";
+}
+
+bool ParseSettings(std::string_view contents, views::Session& session) {
+    const std::vector<std::string_view> lines = SplitLines(contents);
+    if (lines.size() < 6) return false;
+    int reference = 0, converter = 0, team = 0;
+    if (!LeadingNumber(lines[3], reference) || !LeadingNumber(lines[4], converter) ||
+        !LeadingNumber(lines[5], team)) {
+        return false;
+    }
+    session.resultsDir = std::string(lines[0].substr(0, kMaxPathText));
+    session.resultsName = std::string(lines[1].substr(0, kMaxPathText));
+    session.resultsExt = std::string(lines[2].substr(0, kMaxPathText));
+    session.referencePlace =
+        (reference < 0 || reference > kLastPlaceIndex) ? kDefaultReferencePlace : reference;
+    // The converter's place indexes the place table just like the reference place.
+    session.converterPlace =
+        (converter < 0 || converter > kLastPlaceIndex) ? kDefaultConverterPlace : converter;
+    session.currentTeam = team <= 0 ? 1 : (team > 24 ? 24 : team);
+    return true;
+}
+
+void ReadSettings(views::Session& session) {
+    std::vector<unsigned char> bytes;
+    std::string path = SettingsPath(session.programDir);
+    // An installed program may still carry settings of its own beside it.
+    if (!platform::FileExists(path)) path = session.programDir + "wm1994.ini";
+    if (!platform::FileExists(path) || !platform::ReadFileBytes(path, bytes) ||
+        !ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       session)) {
+        SetDefaults(session);
+    }
+    session.backupExt = ".bak";
+}
+
+std::string FormatSettings(const views::Session& session) {
+    std::string text;
+    for (const std::string& line :
+         {session.resultsDir, session.resultsName, session.resultsExt,
+          std::to_string(session.referencePlace), std::to_string(session.converterPlace),
+          std::to_string(session.currentTeam)}) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void WriteSettings(const views::Session& session) {
+    const std::string text = FormatSettings(session);
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
+    const std::string path = SettingsPath(session.programDir);
+    std::error_code ignored;
+    std::filesystem::create_directories(platform::SplitPath(path).directory, ignored);
+    platform::WriteFileDurably(path, bytes);
+}
+
+bool MonthBeforeDay(std::string_view shortDate) {
+    // Positions counted from 1, 0 when absent, as the rule was always written.
+    auto position = [&](char c) {
+        const std::size_t at = shortDate.find(c);
+        return at == std::string_view::npos ? 0 : at + 1;
+    };
+    return position('d') >= position('M');
+}
+
+timezones::RegionalFormat ReadIntlSettings(platform::Services& services) {
+    auto value = [&](std::string_view key, std::string_view fallback, std::size_t limit) {
+        std::string text(services.RegionalSetting(key).value_or(std::string(fallback)));
+        if (text.size() > limit) text.resize(limit);
+        return text;
+    };
+    timezones::RegionalFormat format;
+    format.dateSeparator = value("sDate", ".", kMaxIntlText);
+    format.timeSeparator = value("sTime", ":", kMaxIntlText);
+    format.monthBeforeDay = MonthBeforeDay(value("sShortDate", "dd. MM. yyyy", kMaxIntlText));
+    format.clock24h = value("iTime", "1", 7) != "0";
+    return format;
+}
+
+}  // namespace shell

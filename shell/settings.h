@@ -1,0 +1,34 @@
+#pragma once
+// The settings file wm1994.ini (six lines: the results file's directory, name
+// and extension, the reference place, the converter's place, the current team)
+// and the regional formats of the system.
+
+#include <string>
+
+#include "platform/services.h"
+#include "timezones/regional_format.h"
+#include "views/session.h"
+
+namespace shell {
+
+// Where wm1994.ini lives: the program directory, unless that cannot be written
+// (an installed program), then the user's configuration directory.
+std::string SettingsPath(const std::string& programDir);
+std::string SettingsPath(const std::string& programDir, bool programDirWritable);
+
+// Reads wm1994.ini into the session; a missing or damaged file gives all six
+// defaults. Values out of range are replaced as the file's rules say.
+void ReadSettings(views::Session& session);
+// Writes the six lines; a failure is ignored (nothing to tell at exit).
+void WriteSettings(const views::Session& session);
+
+// Parses the contents of a settings file; false when a line is missing or a
+// number line does not start with a number.
+bool ParseSettings(std::string_view contents, views::Session& session);
+std::string FormatSettings(const views::Session& session);
+
+timezones::RegionalFormat ReadIntlSettings(platform::Services& services);
+// True when the first 'd' stands at or after the first 'M' of a short date format.
+bool MonthBeforeDay(std::string_view shortDate);
+
+}  // namespace shell

@@ -1,0 +1,146 @@
+// The built-in tables and the selection helpers over the match table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/tournament.h"
+#include "tests/model/fixtures.h"
+
+namespace model {
+namespace {
+
+using testing::Play;
+
+std::vector<int> Items(const MatchList& list) {
+    return {list.begin(), list.end()};
+}
+
+TEST(TournamentData, InitialMatchesHaveNoResultAndKnockoutLabels) {
+    const Tournament t;
+    for (int m = 1; m <= kMatchCount; ++m) {
+        SCOPED_TRACE(m);
+        const Match& match = t.matches[m];
+        EXPECT_FALSE(match.HasResult());
+        EXPECT_EQ(match.result.goals2, -1);
+        EXPECT_EQ(match.result.penalties1, -1);
+        EXPECT_EQ(match.result.penalties2, -1);
+        EXPECT_EQ(match.reserved, 0);
+        if (m <= kGroupMatchCount) {
+            // Two different teams of one group, no sources.
+            EXPECT_NE(match.team1, match.team2);
+            EXPECT_EQ(Tournament::GroupOfTeam(match.team1), Tournament::GroupOfTeam(match.team2));
+            EXPECT_EQ(match.source1, 0);
+            EXPECT_EQ(match.nextMatch, 0);
+        } else {
+            EXPECT_EQ(match.team1, 0);
+            EXPECT_EQ(match.team2, 0);
+            EXPECT_FALSE(match.label1.empty());
+            EXPECT_FALSE(match.label2.empty());
+        }
+    }
+    EXPECT_EQ(t.matches[37].hour, 13);
+    EXPECT_EQ(t.matches[37].minute, 0);
+    EXPECT_EQ(t.matches[38].hour, 16);
+    EXPECT_EQ(t.matches[38].minute, 30);
+}
+
+TEST(TournamentData, EveryTeamPlaysThreeGroupMatchesAgainstEachGroupRival) {
+    const Tournament t;
+    for (int team = 1; team <= kTeamCount; ++team) {
+        const MatchList list = t.ListTeamGroupMatches(team, false);
+        ASSERT_EQ(list.size(), 3) << team;
+        std::vector<int> opponents;
+        for (int m : list)
+            opponents.push_back(t.matches[m].team1 == team ? t.matches[m].team2
+                                                           : t.matches[m].team1);
+        std::sort(opponents.begin(), opponents.end());
+        std::vector<int> rivals;
+        for (int r : t.ListGroupTeams(Tournament::GroupOfTeam(team)))
+            if (r != team) rivals.push_back(r);
+        EXPECT_EQ(opponents, rivals) << team;
+    }
+}
+
+TEST(TournamentData, LabelsOfGroupAndKnockoutMatches) {
+    const Tournament t;
+    EXPECT_EQ(t.matches[1].label1, "Phase 1 (Gruppe C 1)");
+    EXPECT_EQ(t.matches[1].label2, "Phase 1 (Gruppe C 2)");
+    EXPECT_EQ(t.matches[14].label1, "Phase 1 (Gruppe A 4)");
+    EXPECT_EQ(t.matches[37].label2, "3. Gruppe ABF");
+    EXPECT_EQ(t.matches[40].label2, "3. Gruppe CDE");
+    EXPECT_EQ(t.matches[42].label2, "3. Gruppe ACD");
+    EXPECT_EQ(t.matches[43].label2, "3. Gruppe BEF");
+    EXPECT_EQ(t.matches[51].label1, "Verlierer aus 50");
+    EXPECT_EQ(t.matches[52].label2, "Sieger aus 49");
+}
+
+TEST(TournamentData, BracketFeedsEveryKnockoutSlotExactlyOnce) {
+    const Tournament t;
+    // Each of 37..50 feeds one slot of its nextMatch; 49 and 50 also feed 51.
+    for (int m = kFirstKnockoutMatch; m <= 50; ++m) {
+        const Match& next = t.matches[t.matches[m].nextMatch];
+        EXPECT_TRUE(next.source1 == m || next.source2 == m) << m;
+    }
+    EXPECT_EQ(t.matches[51].source1, 50);
+    EXPECT_EQ(t.matches[51].source2, 49);
+    EXPECT_EQ(t.matches[51].nextMatch, -1);
+    EXPECT_EQ(t.matches[52].nextMatch, -1);
+}
+
+TEST(TournamentData, TeamsVenuesAndPlaces) {
+    const Tournament t;
+    EXPECT_EQ(t.teams[4].name, "Rumänien");
+    EXPECT_EQ(t.teams[12].code, "KOR");
+    EXPECT_EQ(t.TeamFlagFile(20), "mexico.wmf");
+    EXPECT_EQ(t.TeamFlagFile(0), "");
+    EXPECT_EQ(t.TeamFlagFile(25), "");
+    EXPECT_EQ(t.venues[1].capacity, 102083);
+    EXPECT_EQ(t.venues[3].stadium, "Pontiac Silverdome (Hallenstadion)");
+    EXPECT_EQ(t.venues[4].offsetFromNewYork, -1);
+    EXPECT_EQ(t.lastPlaceIndex, 53);
+    EXPECT_EQ(t.places[0].name, "Argentinien");
+    EXPECT_EQ(t.places[10].offsetHours, 6);
+    EXPECT_EQ(t.places[30].name, "Österreich");
+    EXPECT_EQ(t.places[53].name, "USA (Hawaii)");
+    EXPECT_EQ(t.places[53].offsetHours, -6);
+}
+
+TEST(TournamentData, CalendarDatesOfTournamentDays) {
+    struct Case {
+        int day, dayOfMonth, month;
+    };
+    for (const Case c : {Case{1, 17, 6}, Case{14, 30, 6}, Case{15, 1, 7}, Case{31, 17, 7}}) {
+        const CalendarDate date = TournamentDate(c.day);
+        EXPECT_EQ(date.day, c.dayOfMonth) << c.day;
+        EXPECT_EQ(date.month, c.month) << c.day;
+    }
+}
+
+TEST(TournamentData, SelectionHelpers) {
+    Tournament t;
+    EXPECT_EQ(Items(t.ListGroupMatches(3, false)), (std::vector<int>{1, 2, 12, 17, 27, 28}));
+    Play(t, 12, 1, 0);
+    EXPECT_EQ(Items(t.ListGroupMatches(3, true)), (std::vector<int>{1, 2, 17, 27, 28}));
+    EXPECT_EQ(Items(t.ListTeamMatches(10, false)), (std::vector<int>{1, 17, 27}));
+    EXPECT_EQ(Items(t.ListTeamMatches(9, true)), (std::vector<int>{1, 28}));
+    EXPECT_TRUE(t.ListTeamMatches(0, false).empty());
+    const TeamList teams = t.ListGroupTeams(2);
+    EXPECT_EQ((std::vector<int>{teams.begin(), teams.end()}), (std::vector<int>{5, 6, 7, 8}));
+}
+
+TEST(TournamentData, PickInitialMatch) {
+    Tournament t;
+    const std::vector<int> roundOf16{37, 38, 39, 40, 41, 42, 43, 44};
+    EXPECT_EQ(t.PickInitialMatch(roundOf16), 37);
+    t.matches[37].result = {1, 0, -1, -1};
+    t.matches[38].result = {1, 0, -1, -1};
+    EXPECT_EQ(t.PickInitialMatch(roundOf16), 39);
+    const std::vector<int> played{37, 38};
+    EXPECT_EQ(t.PickInitialMatch(played), 38);
+    EXPECT_EQ(t.PickInitialMatch({}), 0);
+}
+
+}  // namespace
+}  // namespace model

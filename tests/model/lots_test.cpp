@@ -1,0 +1,132 @@
+// Drawing of lots: when lots are needed, how drawn places override the
+// computed order, and which events discard them.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/tournament.h"
+#include "tests/model/fixtures.h"
+
+namespace model {
+namespace {
+
+using testing::LevelThirds;
+using testing::Play;
+using testing::PlayRows;
+
+std::array<int, 4> Places(const Tournament& t, int g) {
+    std::array<int, 4> places{};
+    for (int r = 0; r < 4; ++r) places[r] = t.groups[g].rows[r].place;
+    return places;
+}
+
+// Group A complete; rows 1 and 2 are level for second place after a 1:1.
+Tournament TieForSecond() {
+    Tournament t;
+    PlayRows(t, 1, 0, 1, 1, 0);
+    PlayRows(t, 1, 0, 2, 1, 0);
+    PlayRows(t, 1, 0, 3, 1, 0);
+    PlayRows(t, 1, 1, 2, 1, 1);
+    PlayRows(t, 1, 1, 3, 1, 0);
+    PlayRows(t, 1, 2, 3, 1, 0);
+    return t;
+}
+
+TEST(Lots, ATieForSecondIsDrawnAndDroppedByTheNextResult) {
+    Tournament t = TieForSecond();
+    ASSERT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
+    EXPECT_TRUE(t.GroupNeedsLots(1));
+    EXPECT_TRUE(t.GroupAwaitsLots(1));
+    t.DrawLotPlace(3, 2);
+    t.RefreshAfterGroupChange(1);
+    EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 3, 2, 4}));
+    EXPECT_EQ(t.RankState(1), kRankByLot);
+    EXPECT_FALSE(t.GroupNeedsLots(1));
+    EXPECT_EQ(t.groupRunnersUp[1], 3);
+    EXPECT_EQ(t.matches[38].team2, 3);
+    // The same score entered again still drops the drawn places.
+    PlayRows(t, 1, 2, 3, 1, 0);
+    EXPECT_EQ(t.RankState(1), kRankComputed);
+    EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
+    EXPECT_EQ(t.matches[38].team2, 0);
+}
+
+TEST(Lots, ThreeTeamsSharingFirstNeedLotsTwice) {
+    Tournament t;
+    PlayRows(t, 1, 0, 1, 1, 0);
+    PlayRows(t, 1, 1, 2, 1, 0);
+    PlayRows(t, 1, 2, 0, 1, 0);
+    for (int r = 0; r < 3; ++r) PlayRows(t, 1, r, 3, 1, 0);
+    ASSERT_EQ(Places(t, 1), (std::array<int, 4>{1, 1, 1, 4}));
+    t.DrawLotPlace(2, 1);
+    EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 1, 2, 4}));
+    EXPECT_TRUE(t.GroupNeedsLots(1));
+    const TeamList second = t.TeamsAtPlace(2, 1);
+    EXPECT_EQ((std::vector<int>{second.begin(), second.end()}), (std::vector<int>{1, 3}));
+    t.DrawLotPlace(3, 2);
+    EXPECT_EQ(Places(t, 1), (std::array<int, 4>{3, 1, 2, 4}));
+    EXPECT_FALSE(t.GroupNeedsLots(1));
+}
+
+TEST(Lots, ATieForFourthNeedsNoLots) {
+    Tournament t;
+    t.SetRankState(1, kRankSetByUser);
+    for (int r = 0; r < 4; ++r)
+        t.groups[1].rows[r].place = static_cast<std::int16_t>(r < 2 ? r + 1 : 3);
+    EXPECT_TRUE(t.GroupNeedsLots(1));  // 3, 3: a tie for third
+    t.groups[1].rows[2].place = 3;
+    t.groups[1].rows[3].place = 4;
+    EXPECT_FALSE(t.GroupNeedsLots(1));
+    // Only the fourth place shared (as a hand-set state can hold it).
+    t.groups[1].rows[2].place = 4;
+    t.groups[1].rows[1].place = 2;
+    t.groups[1].rows[0].place = 1;
+    t.groups[1].rows[3].place = 4;
+    EXPECT_FALSE(t.GroupNeedsLots(1));
+}
+
+TEST(Lots, ClearGroupLotsRanksAgain) {
+    Tournament t = TieForSecond();
+    t.DrawLotPlace(3, 2);
+    t.ClearGroupLots(1);
+    EXPECT_EQ(t.RankState(1), kRankComputed);
+    EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
+}
+
+TEST(Lots, ThirdLotsAreClearedByAnyGroupResult) {
+    Tournament t = LevelThirds();
+    t.ThirdWinsLot(3);
+    EXPECT_TRUE(t.AnyThirdLot());
+    EXPECT_EQ(t.CountThirdsQualifiedByLot(), 1);
+    EXPECT_EQ(t.ThirdStatus(1), kStatusQualified);
+    EXPECT_EQ(t.ThirdStatusWord(1), kStatusQualified);
+    // A result in another group: the group's own drawn places go, and every lot among the thirds.
+    Play(t, 1, 0, 0);
+    EXPECT_FALSE(t.AnyThirdLot());
+    EXPECT_EQ(t.groups[1].thirdQualifiedByLot, 0);
+    EXPECT_EQ(t.RankState(3), kRankComputed);
+    EXPECT_EQ(t.RankState(1), kRankByLot);
+}
+
+TEST(Lots, TheFourthThirdByLotEliminatesTheRestByLot) {
+    Tournament t = LevelThirds();
+    for (int team : {7, 11, 15}) t.ThirdWinsLot(team);
+    EXPECT_EQ(t.CountThirdStatuses().qualified, 3);
+    EXPECT_EQ(t.CountThirdStatuses().open, 3);
+    t.ThirdWinsLot(23);
+    EXPECT_EQ(t.CountThirdStatuses().qualified, 4);
+    for (int g : {1, 5}) {
+        EXPECT_EQ(t.groups[g].thirdLotDecided, 1) << g;
+        EXPECT_EQ(t.groups[g].thirdQualifiedByLot, 0) << g;
+        EXPECT_EQ(t.ThirdStatus(g), kStatusEliminated) << g;
+    }
+    // The team on place 3 shows the outcome of the lot.
+    EXPECT_EQ(t.QualificationStatus(2, 1), kStatusEliminated);
+    EXPECT_EQ(t.QualificationStatus(2, 2), kStatusQualified);
+    t.ClearThirdLots(true);
+    EXPECT_EQ(t.CountThirdStatuses().open, 6);
+}
+
+}  // namespace
+}  // namespace model

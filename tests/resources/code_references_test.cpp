@@ -1,0 +1,96 @@
+// Every string number and dialog name that the program's code names exists in
+// the resources. The sources are scanned as text.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "resources/resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reference {
+    std::string file;
+    std::string what;  // string number or dialog name
+};
+
+std::vector<std::string> StringIdsIn(const std::string& source) {
+    static const std::regex call(R"(\bLoadString\s*\(\s*([0-9]+)\s*\))");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+        out.push_back((*it)[1].str());
+    }
+    return out;
+}
+
+std::vector<std::string> DialogNamesIn(const std::string& source) {
+    static const std::regex literal(R"re("(WM[A-Za-z0-9_]+)")re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
+        out.push_back((*it)[1].str());
+    }
+    return out;
+}
+
+TEST(CodeReferences, ScannerFindsCallsAndNames) {
+    struct Case {
+        std::string source;
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"auto t = resources::LoadString(146);", {"146"}, {}},
+        {"LoadString( 17 ) + LoadString(5024)", {"17", "5024"}, {}},
+        {"LoadString(kCaption); MyLoadString(3);", {}, {}},
+        {R"(RunDialog("WMUU27_LOGO"); Open("WMHauptr_Hauptrunde_baum");)",
+         {},
+         {"WMUU27_LOGO", "WMHauptr_Hauptrunde_baum"}},
+        {R"(Show(" WM 1994"); Send("WM_"))", {}, {"WM_"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringIdsIn(c.source), c.ids) << c.source;
+        EXPECT_EQ(DialogNamesIn(c.source), c.names) << c.source;
+    }
+}
+
+void Scan(std::vector<Reference>& strings, std::vector<Reference>& dialogs) {
+    const fs::path root(TW_SOURCE_DIR);
+    for (const char* folder : {"model", "shell", "views", "timezones", "printing", "platform"}) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string file = fs::relative(entry.path(), root).string();
+            for (auto& id : StringIdsIn(text.str())) strings.push_back({file, id});
+            for (auto& name : DialogNamesIn(text.str())) dialogs.push_back({file, name});
+        }
+    }
+}
+
+TEST(CodeReferences, EveryLoadedStringExists) {
+    std::vector<Reference> strings, dialogs;
+    Scan(strings, dialogs);
+    for (const Reference& r : strings) {
+        EXPECT_TRUE(resources::HasString(std::stoi(r.what))) << r.file << ": string " << r.what;
+    }
+}
+
+TEST(CodeReferences, EveryNamedDialogTemplateExists) {
+    std::vector<Reference> strings, dialogs;
+    Scan(strings, dialogs);
+    for (const Reference& r : dialogs) {
+        EXPECT_NE(resources::FindDialog(r.what), nullptr) << r.file << ": template " << r.what;
+    }
+}
+
+}  // namespace

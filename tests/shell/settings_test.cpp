@@ -1,0 +1,133 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdlib>
+#include <map>
+
+#include "platform/files.h"
+
+namespace {
+
+struct SettingsCase {
+    const char* what;
+    const char* contents;
+    const char* dir;
+    const char* name;
+    const char* ext;
+    int reference, converter, team;
+};
+
+TEST(Settings, ParsesSixLinesWithTheirLimits) {
+    const SettingsCase cases[] = {
+        {"as written", "C:\\WM\\\r\nfinale\r\n.erg\r\n12\r\n40\r\n7\r\n", "C:\\WM\\", "finale", ".erg", 12, 40, 7},
+        {"empty directory line", "\r\nresults\r\n.dat\r\n0\r\n53\r\n24\r\n", "", "results", ".dat", 0, 53, 24},
+        {"reference place 99", "\r\nr\r\n.dat\r\n99\r\n5\r\n3\r\n", "", "r", ".dat", 10, 5, 3},
+        {"negative reference place", "\r\nr\r\n.dat\r\n-1\r\n5\r\n3\r\n", "", "r", ".dat", 10, 5, 3},
+        {"converter place out of range", "\r\nr\r\n.dat\r\n4\r\n54\r\n3\r\n", "", "r", ".dat", 4, 38, 3},
+        {"team 0", "\r\nr\r\n.dat\r\n4\r\n5\r\n0\r\n", "", "r", ".dat", 4, 5, 1},
+        {"team 30", "\r\nr\r\n.dat\r\n4\r\n5\r\n30\r\n", "", "r", ".dat", 4, 5, 24},
+        {"rest of a number line skipped", "\r\nr\r\n.dat\r\n 4 Uhr\r\n5x\r\n6\r\n", "", "r", ".dat", 4, 5, 6},
+        {"plain LF line ends", "d/\nr\n.dat\n4\n5\n6\n", "d/", "r", ".dat", 4, 5, 6},
+    };
+    for (const SettingsCase& c : cases) {
+        views::Session s;
+        ASSERT_TRUE(shell::ParseSettings(c.contents, s)) << c.what;
+        EXPECT_EQ(s.resultsDir, c.dir) << c.what;
+        EXPECT_EQ(s.resultsName, c.name) << c.what;
+        EXPECT_EQ(s.resultsExt, c.ext) << c.what;
+        EXPECT_EQ(s.referencePlace, c.reference) << c.what;
+        EXPECT_EQ(s.converterPlace, c.converter) << c.what;
+        EXPECT_EQ(s.currentTeam, c.team) << c.what;
+    }
+}
+
+TEST(Settings, DamagedFilesAreRejected) {
+    for (const char* contents : {"", "\r\nresults\r\n.dat\r\n10\r\n38\r\n",
+                                 "\r\nresults\r\n.dat\r\nzehn\r\n38\r\n9\r\n",
+                                 "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n"}) {
+        views::Session s;
+        EXPECT_FALSE(shell::ParseSettings(contents, s)) << contents;
+    }
+}
+
+TEST(Settings, WritesSixLinesWithCrLfAndNoPadding) {
+    views::Session s;
+    s.resultsDir = "/daten/";
+    s.resultsName = "wm";
+    s.resultsExt = ".dat";
+    s.referencePlace = 5;
+    s.converterPlace = 38;
+    s.currentTeam = 9;
+    EXPECT_EQ(shell::FormatSettings(s), "/daten/\r\nwm\r\n.dat\r\n5\r\n38\r\n9\r\n");
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("tw-settings-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        session_.programDir = dir_.string() + "/";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+    views::Session session_;
+};
+
+TEST_F(SettingsFile, MissingOrDamagedFileGivesAllDefaults) {
+    session_.resultsName = "x";
+    session_.referencePlace = 3;
+    shell::ReadSettings(session_);
+    EXPECT_EQ(session_.resultsName, "results");
+    EXPECT_EQ(session_.referencePlace, 10);
+    EXPECT_EQ(session_.converterPlace, 38);
+    EXPECT_EQ(session_.currentTeam, 9);
+    EXPECT_EQ(session_.backupExt, ".bak");
+
+    const std::string bad = "a/\r\nb\r\n.c\r\n1\r\nkaputt\r\n2\r\n";
+    platform::WriteFileDurably(session_.programDir + "wm1994.ini", {bad.begin(), bad.end()});
+    shell::ReadSettings(session_);
+    EXPECT_EQ(session_.resultsDir, "");
+    EXPECT_EQ(session_.resultsName, "results");
+    EXPECT_EQ(session_.referencePlace, 10);
+}
+
+TEST_F(SettingsFile, WriteThenReadRestoresTheSession) {
+    session_.resultsDir = "/daten/";
+    session_.resultsName = "meine";
+    session_.resultsExt = ".wm";
+    session_.referencePlace = 0;
+    session_.converterPlace = 53;
+    session_.currentTeam = 24;
+    shell::WriteSettings(session_);
+    EXPECT_TRUE(platform::FileExists(session_.programDir + "wm1994.ini"));
+    views::Session read;
+    read.programDir = session_.programDir;
+    shell::ReadSettings(read);
+    EXPECT_EQ(shell::FormatSettings(read), shell::FormatSettings(session_));
+}
+
+TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {
+    const std::string savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", true), "/opt/tw/wm1994.ini");
+    ::setenv("XDG_CONFIG_HOME", "/home/fan/.cfg", 1);
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", false), "/home/fan/.cfg/turnierwart/wm1994.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", "/home/fan", 1);
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", false), "/home/fan/.config/turnierwart/wm1994.ini");
+    if (savedXdg.empty()) ::unsetenv("XDG_CONFIG_HOME"); else ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(Settings, MonthBeforeDayFromTheShortDateFormat) {
+    const std::map<std::string, bool> cases = {
+        {"dd. MM. yyyy", false}, {"M/d/yy", true}, {"MM/dd/yyyy", true},
+        {"yyyy-MM-dd", true},    {"d.M.yy", false}, {"dd/MM/yyyy", false},
+    };
+    for (const auto& [format, expected] : cases) EXPECT_EQ(shell::MonthBeforeDay(format), expected) << format;
+}
+
+}  // namespace

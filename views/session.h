@@ -1,0 +1,58 @@
+#pragma once
+// Everything one run of the program keeps besides its windows: the tournament
+// model, the current results file, the settings, the regional formats and the
+// selection that the dialogs share (only one list view is open at a time, so
+// they hand the current match, group and team to each other through here).
+// One Session per run; tests make their own.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/tournament.h"
+#include "timezones/regional_format.h"
+
+namespace views {
+
+struct Session {
+    model::Tournament tournament;
+
+    // The program's own directory (with a trailing "/") and its help file.
+    std::string programDir;
+    std::string helpFile;
+    std::string appTitle;
+
+    // The current results file: directory (with trailing "/", or empty for the
+    // current directory), name without extension (empty: new, unnamed) and
+    // extension with the dot.
+    std::string resultsDir;
+    std::string resultsName = "results";
+    std::string resultsExt = ".dat";
+    std::string backupExt = ".bak";
+
+    int referencePlace = 10;  // "Deutschland"
+    int converterPlace = 38;  // "Schweden"
+    int currentTeam = 9;      // "Deutschland"
+    int referenceOffsetHours = 0;
+    int referenceOffsetMinutes = 0;
+    timezones::RegionalFormat regional;
+
+    // Shared selection of the views.
+    int currentMatch = 0;
+    std::vector<int> matchList;
+    int overviewTeam = 0;
+    int currentGroup = 1;
+    int analysisGroup = 1;
+    int lotsGroup = 1;
+    bool printWithLogo = false;
+
+    // The results in memory equal the last loaded or saved state. Derived from
+    // the model's change counter, so no result entry can forget to clear it.
+    bool ResultsSaved() const { return tournament.ResultChangeCount() == savedChangeCount_; }
+    void MarkResultsSaved() { savedChangeCount_ = tournament.ResultChangeCount(); }
+
+private:
+    std::uint64_t savedChangeCount_ = 0;
+};
+
+}  // namespace views
