@@ -757,7 +757,9 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QObject* target) {
             if (button->isEnabled()) button->click();
             return true;
         }
-        window_.Command(host_->DefaultId(), kNotifyClicked);
+        // A disabled default button swallows the key.
+        const int id = host_->DefaultId();
+        if (!host_->HasControl(id) || host_->IsEnabled(id)) window_.Command(id, kNotifyClicked);
         return true;
     }
     return false;

@@ -166,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EscapeIsCancel", "TEST_LAYOUT", Qt::Key_Escape, 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(QtDialogTest, DisabledDefaultButtonSwallowsReturn) {
+    ScriptedDialog dialog(Sys(), "TEST_DEFAULT", [](ScriptedDialog& d) {
+        d.Host().Enable(203, false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(d.commands.empty());
+        d.EndDialog(4);
+    });
+    EXPECT_EQ(dialog.Execute(), 4);
+}
+
 TEST(QtDialogTest, ReturnOnAFocusedButtonPressesThatButton) {
     ScriptedDialog dialog(Sys(), "TEST_DEFAULT", [](ScriptedDialog& d) {
         QWidget* other = ControlOf(d, 202);
