@@ -36,7 +36,16 @@ QString FromUtf8(std::string_view text) {
 
 // Rounded a · b / c, as dialog units have always been converted.
 int MulDiv(int a, int b, int c) {
-    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+    const double exact = static_cast<double>(a) * b / c;
+    // Absurd template values give absurd but defined sizes.
+    return static_cast<int>(std::lround(std::clamp(exact, -1e9, 1e9)));
+}
+
+// The widget that takes the keyboard for a control: a combo box's edit field.
+QWidget* FocusTarget(const ControlEntry& c) {
+    if (c.edit != nullptr) return c.edit;
+    if (c.list != nullptr) return c.list;
+    return c.widget;
 }
 
 QColor ToQColor(Color c) {
@@ -294,9 +303,7 @@ void QtWindowHost::SetFocus(int id) {
     const ControlEntry* c = Find(id);
     if (c == nullptr) return;
     if (shown_) {
-        QWidget* target = c->edit != nullptr ? static_cast<QWidget*>(c->edit) : c->widget;
-        if (c->list != nullptr && c->edit == nullptr) target = c->list;
-        target->setFocus(Qt::OtherFocusReason);
+        FocusTarget(*c)->setFocus(Qt::OtherFocusReason);
     } else {
         pendingFocus_ = id;
     }
@@ -462,8 +469,7 @@ void QtWindowHost::AfterShow() {
     // Without a choice of the window's own, the first control one can tab to.
     for (const ControlEntry& c : controls_) {
         if ((c.style & st::kTabStop) != 0 && c.widget->isEnabled() && !c.widget->isHidden()) {
-            SetFocus(c.id != -1 ? c.id : -1);
-            if (c.id == -1) c.widget->setFocus(Qt::OtherFocusReason);
+            FocusTarget(c)->setFocus(Qt::OtherFocusReason);
             break;
         }
     }
@@ -510,12 +516,6 @@ void QtWindowHost::ApplyColors() {
 // --- building a dialog ---------------------------------------------------------------------
 
 namespace {
-
-QWidget* FocusTarget(const ControlEntry& c) {
-    if (c.edit != nullptr) return c.edit;
-    if (c.list != nullptr) return c.list;
-    return c.widget;
-}
 
 QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& entry) {
     auto* list = new QListWidget(parent);

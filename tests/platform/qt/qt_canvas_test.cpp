@@ -158,6 +158,35 @@ TEST_F(QtCanvasTest, CentredTextIsCentredOnItsPoint) {
     EXPECT_NEAR((left + right) / 2.0, 60, 3);
 }
 
+TEST_F(QtCanvasTest, EscapementTurnsTextCounterClockwise) {
+    Font font;
+    font.height = 16;
+    font.escapement = 900;  // upwards
+    Paint([&](Canvas& dc) {
+        dc.SelectFont(font);
+        dc.SetBkMode(BkMode::Transparent);
+        dc.TextOut(60, 100, "IIIIIIII");
+    });
+    int left = image_.width(), right = -1, top = image_.height(), bottom = -1;
+    for (int y = 0; y < image_.height(); ++y) {
+        for (int x = 0; x < image_.width(); ++x) {
+            if (qGray(image_.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0);
+    // The run goes up from the point; the cell, whose bottom was at the point, now
+    // lies to the left of it.
+    EXPECT_LE(bottom, 100);
+    EXPECT_GT(bottom - top, 3 * (right - left));
+    EXPECT_LE(right, 60);
+    EXPECT_GE(left, 60 - 16);
+}
+
 TEST_F(QtCanvasTest, DashedLineLeavesGaps) {
     Paint([](Canvas& dc) {
         dc.SelectPen(Pen{PenStyle::Dash, 0, kBlack});
