@@ -25,3 +25,7 @@ void DoubleClick(QWidget* widget, QPoint pos) {
 }
 
 }  // namespace platform::qt::testing
+
+// The font library keeps a little memory to the end of the program on purpose;
+// the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
