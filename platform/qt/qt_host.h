@@ -95,6 +95,7 @@ class QtWindowHost final : public WindowHost {
     // --- for the backend ----------------------------------------------------------
     Window& Owner() const { return window_; }
     QWidget* Top() const { return top_; }
+    QWidget* Surface() const { return surface_; }
     const QFont& Font() const { return font_; }
     const DialogBase& Base() const { return base_; }
     void AddControl(ControlEntry entry);

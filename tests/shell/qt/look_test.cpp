@@ -1,0 +1,126 @@
+// The start of the program on the desktop backend, offscreen: the logo, the
+// main window and the About box are grabbed as images (written to
+// TW_SCREENSHOT_DIR when that is set, for looking at them) and the main
+// window's picture layout is checked pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <cstdlib>
+#include <string>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
+#include "shell/main_window.h"
+#include "views/session.h"
+
+namespace {
+
+void Keep(const QImage& image, const char* name) {
+    if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
+        image.save(QString::fromUtf8(dir) + "/" + name + ".png");
+    }
+}
+
+QWidget* Surface(const platform::Window& window) {
+    return dynamic_cast<platform::qt::QtWindowHost&>(window.Host()).Surface();
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+// The bounding box of everything that is not the background green, in the
+// columns [from, to). Row and column 0 hold the outline of the green polygon.
+Box PictureIn(const QImage& image, int from, int to) {
+    Box box;
+    for (int y = 1; y < image.height(); ++y) {
+        for (int x = from; x < to; ++x) {
+            if (image.pixel(x, y) == qRgb(0, 255, 0)) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+TEST(ProgramLook, LogoMainWindowAndAbout) {
+    int argc = 1;
+    char name[] = "shell_look_test";
+    char* argv[] = {name, nullptr};
+    platform::qt::QtServices services(argc, argv);
+    views::Session session;
+    shell::MainWindow main(services, session);
+    // The pictures lie beside the built program, not beside this test.
+    session.programDir = std::string(TW_APP_DIR) + "/";
+
+    bool sawLogo = false, sawAbout = false, checkedMain = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            if (!dialog->isVisible()) return;
+            if (!sawLogo) {
+                sawLogo = true;
+                const QImage logo = dialog->grab().toImage();
+                Keep(logo, "logo");
+                // The logo is drawn: far from all one colour.
+                EXPECT_NE(logo.pixel(logo.width() / 2, logo.height() / 3),
+                          logo.pixel(2, logo.height() / 3));
+                dialog->reject();
+            } else if (!sawAbout) {
+                sawAbout = true;
+                Keep(dialog->grab().toImage(), "about");
+                dialog->reject();
+            }
+            return;
+        }
+        if (!sawLogo || !main.IsRealised() || checkedMain) return;
+        checkedMain = true;
+        QWidget* client = Surface(main);
+        client->resize(900, 420);  // wider than high: both pictures limited by the height
+        const QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Keep(image, "main_window");
+        const int w = image.width(), h = image.height(), half = w / 2;
+        const Box left = PictureIn(image, 1, half);
+        const Box right = PictureIn(image, half, w);
+        ASSERT_GT(left.Width(), 0) << "no ball drawn";
+        ASSERT_GT(right.Width(), 0) << "no globe drawn";
+        const int size = static_cast<int>(std::min(half, h) * 0.95 + 0.5);
+        // Each picture fills most of its square and none leaves it; the two
+        // squares are the same size.
+        EXPECT_NEAR(left.Width(), right.Width(), 3);
+        for (const Box& b : {left, right}) {
+            EXPECT_LE(b.Width(), size + 1);
+            EXPECT_LE(b.Height(), size + 1);
+            EXPECT_GE(b.Width(), size * 9 / 10);
+            EXPECT_NEAR(b.top + b.bottom, h - 1, 4) << "not centred vertically";
+        }
+        EXPECT_NEAR(left.left + left.right, half - 1, 4) << "ball not centred in its half";
+        EXPECT_NEAR(right.left + right.right, half + w - 1, 4) << "globe not centred in its half";
+        EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
+        EXPECT_EQ(image.pixel(w - 1, h - 1), qRgb(0, 255, 0));
+        EXPECT_EQ(image.pixel(half, h / 2), qRgb(0, 255, 0)) << "pictures touch in the middle";
+        // About runs modally; from a fresh call, so that the poll, which is
+        // still in this call, fires again inside the dialog's loop.
+        QTimer::singleShot(0, [&] {
+            main.Command(999, 0);
+            main.Close();
+        });
+    });
+    poll.start();
+    services.Run(main);
+    EXPECT_TRUE(sawLogo);
+    EXPECT_TRUE(sawAbout);
+    EXPECT_TRUE(checkedMain);
+}
+
+}  // namespace
