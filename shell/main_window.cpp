@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "views/picture.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
@@ -13,6 +12,7 @@
 #include "shell/logo_dialog.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
+#include "views/picture.h"
 
 namespace shell {
 
@@ -32,15 +32,27 @@ int HelpContextOf(int command) {
     namespace help = resources::help;
     if (command >= 101 && command <= 108) return help::kFileMenu;
     switch (command) {
-        case 201: case 202: case 203: case 204: case 205: case 207:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 207:
             return help::kMatchMenu;
-        case 901: return help::kHelpIndex;
-        case 902: return help::kHelpKeyboard;
-        case 903: return help::kHelpCommands;
-        case 904: return help::kHelpProcedures;
-        case 905: return help::kHelpUsing;
-        case 999: return help::kAbout;
-        default: break;
+        case 901:
+            return help::kHelpIndex;
+        case 902:
+            return help::kHelpKeyboard;
+        case 903:
+            return help::kHelpCommands;
+        case 904:
+            return help::kHelpProcedures;
+        case 905:
+            return help::kHelpUsing;
+        case 999:
+            return help::kAbout;
+        default:
+            break;
     }
     if (command >= 221 && command <= 227) return help::kGroupMenu;
     if (command >= 231 && command <= 233) return help::kClockMenu;
@@ -52,7 +64,8 @@ int HelpContextOf(int command) {
 
 MainWindow::MainWindow(platform::Services& services, views::Session& session)
     : FrameWindow(services, std::string(LoadString(strings::kMainWindowTitle)), kMenu,
-                  "wm_94_icon"), session_(session) {
+                  "wm_94_icon"),
+      session_(session) {
     const platform::PathParts program = platform::SplitPath(Sys().ProgramPath());
     session_.programDir = program.directory;
     session_.helpFile = session_.programDir + "wm.hlp";
@@ -65,6 +78,13 @@ MainWindow::MainWindow(platform::Services& services, views::Session& session)
     OnCommand(106, [this] { NotImplemented(strings::kCaptionFileLayout); });
     OnCommand(107, [this] { NotImplemented(strings::kCaptionFilePrinterSetup); });
     OnCommand(108, &MainWindow::CmExit);
+    OnCommand(201, &MainWindow::CmAllMatches);
+    OnCommand(202, &MainWindow::CmTeamMatches);
+    OnCommand(203, &MainWindow::CmGroupMatches);
+    OnCommand(204, &MainWindow::CmRoundOf16);
+    OnCommand(205, &MainWindow::CmQuarterFinals);
+    OnCommand(206, &MainWindow::CmSemiFinals);
+    OnCommand(207, &MainWindow::CmFinals);
     OnCommand(242, [this] { NotImplemented(strings::kCaptionPlayers); });
     OnCommand(243, [this] { NotImplemented(strings::kCaptionCoaches); });
     OnCommand(244, [this] { NotImplemented(strings::kCaptionReferees); });
@@ -81,7 +101,9 @@ MainWindow::MainWindow(platform::Services& services, views::Session& session)
 
 // The settings are written when the window object goes, whatever the answer
 // to the closing question was.
-MainWindow::~MainWindow() { WriteSettings(session_); }
+MainWindow::~MainWindow() {
+    WriteSettings(session_);
+}
 
 void MainWindow::SetupWindow() {
     LogoDialog logo(*this, session_);
@@ -146,9 +168,9 @@ void MainWindow::Paint(platform::Canvas& dc) {
 
 bool MainWindow::CanClose() {
     if (session_.ResultsSaved()) return true;
-    const int answer = Sys().MessageBox(this, LoadString(strings::kUnsavedBeforeExit),
-                                        LoadString(strings::kCaptionSaveFirst),
-                                        platform::kMbYesNoCancel);
+    const int answer =
+        Sys().MessageBox(this, LoadString(strings::kUnsavedBeforeExit),
+                         LoadString(strings::kCaptionSaveFirst), platform::kMbYesNoCancel);
     if (answer == kIdYes) {
         CmSave();
         // Still unsaved: the save was cancelled or failed, and the user has
@@ -158,7 +180,9 @@ bool MainWindow::CanClose() {
     return answer == kIdNo;
 }
 
-void MainWindow::OnDestroy() { Sys().Help(session_.helpFile, platform::HelpCommand::Quit, 0); }
+void MainWindow::OnDestroy() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Quit, 0);
+}
 
 void MainWindow::Command(int id, int code) {
     if (contextHelpMode_) {
@@ -220,9 +244,9 @@ void MainWindow::OpenDocument(const char* program, const char* fileName) {
 // The unsaved-results question before New and Open. False: do not go on.
 bool MainWindow::ConfirmDiscard() {
     if (session_.ResultsSaved()) return true;
-    const int answer = Sys().MessageBox(this, LoadString(strings::kUnsavedBeforeNew),
-                                        LoadString(strings::kCaptionSaveFirst),
-                                        platform::kMbYesNoCancel);
+    const int answer =
+        Sys().MessageBox(this, LoadString(strings::kUnsavedBeforeNew),
+                         LoadString(strings::kCaptionSaveFirst), platform::kMbYesNoCancel);
     if (answer == kIdCancel) return false;
     if (answer == kIdYes) {
         CmSave();
@@ -268,9 +292,9 @@ void MainWindow::CmSave() {
         return;
     }
     if (platform::FileExists(ResultsPath(session_, session_.resultsExt))) {
-        const int answer = Sys().MessageBox(this, LoadString(strings::kOverwriteCurrent),
-                                            LoadString(strings::kCaptionSave),
-                                            platform::kMbOkCancel);
+        const int answer =
+            Sys().MessageBox(this, LoadString(strings::kOverwriteCurrent),
+                             LoadString(strings::kCaptionSave), platform::kMbOkCancel);
         if (answer != kIdOk) return;
     }
     SaveAndCaption();
@@ -284,9 +308,9 @@ void MainWindow::CmSaveAs() {
     // The new name is current from here on, also if the next question is declined.
     SetResultsPath(session_, *path);
     if (platform::FileExists(ResultsPath(session_, session_.resultsExt))) {
-        const int answer = Sys().MessageBox(this, LoadString(strings::kOverwriteOther),
-                                            LoadString(strings::kCaptionSave),
-                                            platform::kMbOkCancel);
+        const int answer =
+            Sys().MessageBox(this, LoadString(strings::kOverwriteOther),
+                             LoadString(strings::kCaptionSave), platform::kMbOkCancel);
         if (answer == kIdCancel) return;
     }
     SaveAndCaption();
@@ -303,9 +327,51 @@ void MainWindow::SaveAndCaption() {
                      platform::kMbOk | platform::kMbIconExclamation);
 }
 
-void MainWindow::CmManual() { OpenDocument("WRITE", "HANDBUCH.WRI"); }
+void MainWindow::CmManual() {
+    OpenDocument("WRITE", "HANDBUCH.WRI");
+}
 
-void MainWindow::CmExit() { Close(); }
+void MainWindow::CmExit() {
+    Close();
+}
+
+// --- match lists ------------------------------------------------------------------------
+
+void MainWindow::ShowMatchList(const views::MatchListKind& kind) {
+    views::MatchListDialog dialog(*this, session_, kind);
+    dialog.Execute();
+}
+
+void MainWindow::CmAllMatches() {
+    ShowMatchList(views::lists::kAll);
+}
+
+void MainWindow::CmTeamMatches() {
+    views::TeamMatchesDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void MainWindow::CmGroupMatches() {
+    ShowMatchList(views::lists::kGroupMatches);
+}
+
+void MainWindow::CmRoundOf16() {
+    ShowMatchList(views::lists::kRoundOf16);
+}
+
+void MainWindow::CmQuarterFinals() {
+    ShowMatchList(views::lists::kQuarterFinals);
+}
+
+void MainWindow::CmSemiFinals() {
+    ShowMatchList(views::lists::kSemiFinals);
+}
+
+void MainWindow::CmFinals() {
+    ShowMatchList(views::lists::kFinals);
+}
+
+// --- help -------------------------------------------------------------------------------
 
 void MainWindow::CmHelpIndex() {
     Sys().Help(session_.helpFile, platform::HelpCommand::Index, 0);

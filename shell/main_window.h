@@ -5,12 +5,13 @@
 // sequence after the logo) and Command (help mode, then dispatch).
 
 #include "platform/window.h"
+#include "views/match_list_dialog.h"
 #include "views/session.h"
 
 namespace shell {
 
 class MainWindow : public platform::FrameWindow {
-public:
+  public:
     MainWindow(platform::Services& services, views::Session& session);
     ~MainWindow() override;
 
@@ -27,13 +28,14 @@ public:
     // appTitle followed by the current results file, or "[neue Ergebnisdatei]".
     void SetResultsCaption();
 
-private:
+  private:
     void InitialiseData();
     void ShowContextHelp(int command);
     void NotImplemented(int captionString);
     void OpenDocument(const char* program, const char* fileName);
     bool ConfirmDiscard();
     void SaveAndCaption();
+    void ShowMatchList(const views::MatchListKind& kind);
 
     // --- commands ---------------------------------------------------------------
     void CmNew();
@@ -42,6 +44,13 @@ private:
     void CmSaveAs();
     void CmManual();
     void CmExit();
+    void CmAllMatches();
+    void CmTeamMatches();
+    void CmGroupMatches();
+    void CmRoundOf16();
+    void CmQuarterFinals();
+    void CmSemiFinals();
+    void CmFinals();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

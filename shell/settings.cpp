@@ -75,7 +75,11 @@ void SetDefaults(views::Session& session) {
 }  // namespace
 
 std::string SettingsPath(const std::string& programDir) {
-    if (DirectoryWritable(programDir)) return programDir + "wm1994.ini";
+    return SettingsPath(programDir, DirectoryWritable(programDir));
+}
+
+std::string SettingsPath(const std::string& programDir, bool programDirWritable) {
+    if (programDirWritable) return programDir + "wm1994.ini";
     const std::string config = ConfigDirectory();
     return config.empty() ? programDir + "wm1994.ini" : config + "wm1994.ini";
 }
@@ -102,7 +106,9 @@ bool ParseSettings(std::string_view contents, views::Session& session) {
 
 void ReadSettings(views::Session& session) {
     std::vector<unsigned char> bytes;
-    const std::string path = SettingsPath(session.programDir);
+    std::string path = SettingsPath(session.programDir);
+    // An installed program may still carry settings of its own beside it.
+    if (!platform::FileExists(path)) path = session.programDir + "wm1994.ini";
     if (!platform::FileExists(path) || !platform::ReadFileBytes(path, bytes) ||
         !ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                        session)) {

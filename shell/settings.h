@@ -14,6 +14,7 @@ namespace shell {
 // Where wm1994.ini lives: the program directory, unless that cannot be written
 // (an installed program), then the user's configuration directory.
 std::string SettingsPath(const std::string& programDir);
+std::string SettingsPath(const std::string& programDir, bool programDirWritable);
 
 // Reads wm1994.ini into the session; a missing or damaged file gives all six
 // defaults. Values out of range are replaced as the file's rules say.

@@ -11,6 +11,11 @@
 // still waits in its loops is unwound with an exception internal to this
 // backend and caught in RunScript, so that every window object is destroyed
 // on the way out. From then on the services answer without the script.
+//
+// A step acts like a user: it reaches only controls that are shown and
+// enabled, a list box notifies only with the notify style, RETURN goes to the
+// default push button (the OK id when there is none) and is swallowed by a
+// disabled one.
 
 #include <functional>
 #include <map>

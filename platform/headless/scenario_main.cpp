@@ -85,9 +85,17 @@ int ScenarioMain(std::span<const std::string> args, const fs::path& dataDir, std
         }
         programDir = copy->Path().string();
     }
+    // The program runs in its own directory, so that a results file named
+    // without a directory (the default "results.dat") is looked for there
+    // and never in whatever folder the driver was started from.
+    std::error_code cwdError;
+    const fs::path startDir = fs::current_path(cwdError);
+    fs::current_path(*programDir, cwdError);
     Script script(text);
     HeadlessServices services(script, out, *programDir);
-    return services.RunScript(program);
+    const int status = services.RunScript(program);
+    if (!startDir.empty()) fs::current_path(startDir, cwdError);
+    return status;
 }
 
 }  // namespace platform::headless

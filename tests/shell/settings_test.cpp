@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <map>
 
 #include "platform/files.h"
@@ -106,6 +107,19 @@ TEST_F(SettingsFile, WriteThenReadRestoresTheSession) {
     read.programDir = session_.programDir;
     shell::ReadSettings(read);
     EXPECT_EQ(shell::FormatSettings(read), shell::FormatSettings(session_));
+}
+
+TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {
+    const std::string savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", true), "/opt/tw/wm1994.ini");
+    ::setenv("XDG_CONFIG_HOME", "/home/fan/.cfg", 1);
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", false), "/home/fan/.cfg/turnierwart/wm1994.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", "/home/fan", 1);
+    EXPECT_EQ(shell::SettingsPath("/opt/tw/", false), "/home/fan/.config/turnierwart/wm1994.ini");
+    if (savedXdg.empty()) ::unsetenv("XDG_CONFIG_HOME"); else ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST(Settings, MonthBeforeDayFromTheShortDateFormat) {

@@ -287,6 +287,47 @@ TEST(HeadlessServices, AScriptEndingInsideNestedDialogsUnwindsEverything) {
     EXPECT_EQ(test::Live(), 0);
 }
 
+// A window that still asks the system while it goes, as a destructor may.
+class AskingDialog : public Dialog {
+  public:
+    struct Seen {
+        int box = 0;
+        bool file = true;
+        int nested = 0;
+    };
+    AskingDialog(Services& services, Seen& seen) : Dialog(services, "TDLG_B"), seen_(seen) {}
+    ~AskingDialog() override {
+        seen_.box = Sys().MessageBox(nullptr, "Sichern?", "Ende", kMbYesNoCancel);
+        seen_.file = Sys().FileDialog(nullptr, FileDialogKind::Save, "x", "*.dat").has_value();
+        Dialog nested(Sys(), "TLOGO");
+        seen_.nested = nested.Execute();
+    }
+
+  private:
+    Seen& seen_;
+};
+
+TEST(HeadlessServices, WhileUnwindingTheServicesAnswerWithoutTheScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"start\n", "open tdlg_b \"Dialog B\"\n"},
+        {"start\nwhat\n", "open tdlg_b \"Dialog B\"\nerror: 2: unknown step \"what\"\n"},
+    };
+    for (const auto& [text, transcript] : cases) {
+        AskingDialog::Seen seen;
+        Script script(text);
+        std::ostringstream out;
+        HeadlessServices services(script, out, "/prog");
+        services.RunScript([&seen](Services& s) {
+            AskingDialog dialog(s, seen);
+            dialog.Execute();
+        });
+        EXPECT_EQ(out.str(), transcript) << text;
+        EXPECT_EQ(seen.box, kIdCancel) << text;
+        EXPECT_FALSE(seen.file) << text;
+        EXPECT_EQ(seen.nested, -1) << text;
+    }
+}
+
 TEST(Weekday, GregorianCalendar) {
     struct Case {
         int year, month, day, weekday;

@@ -1,0 +1,510 @@
+// The match list dialogs on the headless backend. The match information
+// dialog is replaced by an edit of the test's choosing, so that the rebuilt
+// list can be checked against results that really changed.
+
+#include "views/match_list_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_services.h"
+#include "tests/model/fixtures.h"
+#include "views/rows.h"
+
+namespace views {
+namespace {
+
+using platform::headless::HeadlessServices;
+using platform::headless::Script;
+
+// What a match list shows at one moment.
+struct Shown {
+    std::vector<std::string> rows;
+    int sel = -1;
+    int top = -1;
+    bool visible = false;
+    int currentMatch = 0;
+    std::vector<int> matchList;
+};
+
+Shown Snapshot(const platform::WindowHost& host, int list, const Session& session) {
+    Shown s;
+    for (int i = 0; i < host.Count(list); ++i) s.rows.push_back(host.RowText(list, i));
+    s.sel = host.CurSel(list);
+    s.top = host.TopIndex(list);
+    s.visible = host.IsVisible(list);
+    s.currentMatch = session.currentMatch;
+    s.matchList = session.matchList;
+    return s;
+}
+
+// Everything a probe saw: the list after set-up and when it closed, the
+// matches it was asked to open and the texts of its statics at set-up.
+struct Record {
+    Shown atSetup;
+    Shown atClose;
+    Shown teamsAtSetup;
+    Shown teamsAtClose;
+    std::vector<int> opened;
+    std::string zoneLine;
+    std::string kickoffNote;
+};
+
+using Edit = std::function<void(Session&)>;
+
+template <class Base>
+class Probe : public Base {
+  public:
+    template <class... Args>
+    Probe(Record& record, Edit edit, Args&&... args)
+        : Base(std::forward<Args>(args)...), record_(record), edit_(std::move(edit)) {}
+
+    void SetupWindow() override {
+        Base::SetupWindow();
+        const MatchListKind& kind = this->Kind();
+        record_.atSetup = Snapshot(this->Host(), kind.listId, this->session_);
+        record_.zoneLine = this->Host().Text(kind.zoneLineId);
+        if (kind.kickoffNoteId != 0) record_.kickoffNote = this->Host().Text(kind.kickoffNoteId);
+        if (this->Host().HasControl(kTeamList)) {
+            record_.teamsAtSetup = Snapshot(this->Host(), kTeamList, this->session_);
+        }
+    }
+    bool CanClose() override {
+        record_.atClose = Snapshot(this->Host(), this->Kind().listId, this->session_);
+        if (this->Host().HasControl(kTeamList)) {
+            record_.teamsAtClose = Snapshot(this->Host(), kTeamList, this->session_);
+        }
+        return true;
+    }
+
+  protected:
+    void OpenMatch() override {
+        record_.opened.push_back(this->session_.currentMatch);
+        if (edit_) edit_(this->session_);
+    }
+
+  private:
+    static constexpr int kTeamList = 2502;
+    Record& record_;
+    Edit edit_;
+};
+
+Session MakeSession(model::Tournament tournament = {}) {
+    Session session;
+    session.tournament = std::move(tournament);
+    const auto& place = session.tournament.places[session.referencePlace];
+    session.referenceOffsetHours = place.offsetHours;
+    session.referenceOffsetMinutes = place.offsetMinutes;
+    return session;
+}
+
+// Runs the steps on an opened dialog; the script closes it.
+struct Outcome {
+    int status = -1;
+    std::string transcript;
+};
+
+Outcome RunDialog(const std::string& steps, const std::function<void(platform::Window&)>& open) {
+    Script script("start\n" + steps);
+    std::ostringstream out;
+    HeadlessServices services(script, out, "/prog/");
+    Outcome run;
+    run.status = services.RunScript([&](platform::Services& s) {
+        platform::Window owner(s, nullptr);
+        open(owner);
+    });
+    run.transcript = out.str();
+    return run;
+}
+
+Outcome RunList(Session& session, const MatchListKind& kind, Record& record,
+                const std::string& steps, Edit edit = {}) {
+    return RunDialog(steps, [&](platform::Window& owner) {
+        Probe<MatchListDialog> dialog(record, std::move(edit), owner, session, kind);
+        dialog.Execute();
+    });
+}
+
+Outcome RunTeams(Session& session, Record& record, const std::string& steps, Edit edit = {}) {
+    return RunDialog(steps, [&](platform::Window& owner) {
+        Probe<TeamMatchesDialog> dialog(record, std::move(edit), owner, session);
+        dialog.Execute();
+    });
+}
+
+int MatchOfRow(const std::string& row) {
+    return std::stoi(row.substr(0, 2));
+}
+
+std::vector<int> MatchesOf(const Shown& shown) {
+    std::vector<int> out;
+    for (const std::string& row : shown.rows) out.push_back(MatchOfRow(row));
+    return out;
+}
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> out;
+    for (int m = first; m <= last; ++m) out.push_back(m);
+    return out;
+}
+
+model::Tournament WithResults(model::Tournament t, int first, int last) {
+    for (int m = first; m <= last; ++m) model::testing::Play(t, m, 1, 0);
+    return t;
+}
+
+// Group C with only match 28, Germany–Südkorea, still open: Spain has 5
+// points from its three matches, Germany and Südkorea 4 each, so no place is
+// certain yet; a German win makes Germany group winner.
+model::Tournament GroupCBeforeTheLastGermanMatch() {
+    model::Tournament t;
+    model::testing::Play(t, 1, 2, 0);   // Deutschland–Bolivien
+    model::testing::Play(t, 12, 1, 1);  // Deutschland–Spanien
+    model::testing::Play(t, 2, 0, 0);   // Spanien–Südkorea
+    model::testing::Play(t, 17, 1, 0);  // Südkorea–Bolivien
+    model::testing::Play(t, 27, 0, 1);  // Bolivien–Spanien
+    return t;
+}
+
+constexpr int kGermany = 9;
+
+TEST(MatchListDialog, OpensWithItsMatchesSelectionAndTopRow) {
+    struct Case {
+        const char* name;
+        const MatchListKind& kind;
+        model::Tournament tournament;
+        int overviewTeam;
+        std::vector<int> listed;
+        int selected;  // match
+        int top;       // row
+    };
+    const model::Tournament decided = model::testing::DecidedGroupStage();
+    const Case cases[] = {
+        {"all, nothing played", lists::kAll, {}, 0, Range(1, 52), 1, 0},
+        {"all, ten played", lists::kAll, WithResults({}, 1, 10), 0, Range(1, 52), 11, 8},
+        {"all, first open is row 1", lists::kAll, WithResults({}, 1, 1), 0, Range(1, 52), 2, 0},
+        {"group matches, all played", lists::kGroupMatches, decided, 0, Range(1, 36), 36, 33},
+        {"round of 16, 37 and 38 played", lists::kRoundOf16, WithResults(decided, 37, 38), 0,
+         Range(37, 44), 39, 0},
+        {"round of 16, all played", lists::kRoundOf16, WithResults(decided, 37, 44), 0,
+         Range(37, 44), 44, 5},
+        {"quarter-finals", lists::kQuarterFinals, {}, 0, Range(45, 48), 45, 0},
+        {"semi-finals", lists::kSemiFinals, {}, 0, Range(49, 50), 49, 0},
+        {"finals before any knockout result", lists::kFinals, {}, 0, Range(51, 52), 51, 0},
+        {"one team's group matches, first played",
+         lists::kTeamGroupMatches,
+         WithResults({}, 1, 1),
+         kGermany,
+         {1, 12, 28},
+         12,
+         1},
+        {"one team's group matches, two played",
+         lists::kTeamGroupMatches,
+         GroupCBeforeTheLastGermanMatch(),
+         12,
+         {2, 17, 28},
+         28,
+         2},
+        {"one team's group matches, all played",
+         lists::kTeamGroupMatches,
+         decided,
+         kGermany,
+         {1, 12, 28},
+         28,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session = MakeSession(c.tournament);
+        session.overviewTeam = c.overviewTeam;
+        Record record;
+        const Outcome run = RunList(session, c.kind, record, "command 2\n");
+        ASSERT_EQ(run.status, 0) << run.transcript;
+        const std::string caption(resources::FindDialog(c.kind.resource)->caption);
+        EXPECT_NE(run.transcript.find("open " + std::string(c.kind.resource) + " \"" + caption),
+                  std::string::npos)
+            << run.transcript;
+        const Shown& s = record.atSetup;
+        EXPECT_EQ(MatchesOf(s), c.listed);
+        EXPECT_EQ(s.matchList, c.listed);
+        ASSERT_GE(s.sel, 0);
+        EXPECT_EQ(MatchOfRow(s.rows[static_cast<std::size_t>(s.sel)]), c.selected);
+        EXPECT_EQ(s.currentMatch, c.selected);
+        EXPECT_EQ(s.top, c.top);
+        EXPECT_TRUE(s.visible);
+    }
+}
+
+TEST(MatchListDialog, RebuildsAfterTheMatchDialogWithItsSelectionRule) {
+    struct Case {
+        const char* name;
+        const MatchListKind& kind;
+        model::Tournament tournament;
+        int overviewTeam;
+        std::string steps;  // before the closing "command 2"
+        int opened;         // the match handed to the match dialog
+        int selected;       // after the rebuild
+        int top;
+    };
+    model::Tournament decided = model::testing::DecidedGroupStage();
+    const model::Tournament beforeFinals = WithResults(decided, 37, 50);
+    const Case cases[] = {
+        {"all: the edited match stays selected",
+         lists::kAll,
+         {},
+         0,
+         "select 1201 5\ncommand 1\n",
+         6,
+         6,
+         3},
+        {"all: Enter edits as well", lists::kAll, {}, 0, "select 1201 5\nkey RETURN\n", 6, 6, 3},
+        {"all: double click", lists::kAll, {}, 0, "dblclick 1201 30\n", 31, 31, 28},
+        {"all: the initial match without clicking", lists::kAll, WithResults({}, 1, 3), 0,
+         "command 1\n", 4, 4, 1},
+        {"group matches", lists::kGroupMatches, {}, 0, "select 1801 20\ncommand 1\n", 21, 21, 18},
+        {"round of 16: on to the first open match", lists::kRoundOf16, decided, 0, "command 1\n",
+         37, 38, 0},
+        {"round of 16: an earlier match edited", lists::kRoundOf16, WithResults(decided, 37, 43), 0,
+         "select 1701 2\ncommand 1\n", 39, 44, 5},
+        {"finals: 52 after 51", lists::kFinals, beforeFinals, 0, "command 1\n", 51, 52, 0},
+        {"one team's group matches: top row is the selected one", lists::kTeamGroupMatches,
+         WithResults({}, 1, 1), kGermany, "select 1601 2\ncommand 1\n", 28, 12, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session = MakeSession(c.tournament);
+        session.overviewTeam = c.overviewTeam;
+        Record record;
+        const Outcome run =
+            RunList(session, c.kind, record, c.steps + "command 2\n",
+                    [](Session& s) { model::testing::Play(s.tournament, s.currentMatch, 2, 1); });
+        ASSERT_EQ(run.status, 0) << run.transcript;
+        EXPECT_EQ(record.opened, std::vector<int>{c.opened});
+        const Shown& s = record.atClose;
+        ASSERT_GE(s.sel, 0);
+        EXPECT_EQ(MatchOfRow(s.rows[static_cast<std::size_t>(s.sel)]), c.selected);
+        EXPECT_EQ(s.currentMatch, c.selected);
+        EXPECT_EQ(s.top, c.top);
+        EXPECT_TRUE(s.visible);
+        // The rebuilt row shows the new result.
+        const int row = MatchListPosition(s.matchList, c.opened);
+        ASSERT_GE(row, 0);
+        EXPECT_NE(s.rows[static_cast<std::size_t>(row)].find("\t 2\t:\t 1"), std::string::npos)
+            << s.rows[static_cast<std::size_t>(row)];
+    }
+}
+
+TEST(MatchListDialog, RebuiltRowsShowTeamsThatMovedOn) {
+    Session session = MakeSession(model::testing::DecidedGroupStage());
+    Record record;
+    // 45 is "Sieger aus 43" against "Sieger aus 38"; entering 43 and then 38
+    // brings both teams in.
+    const Outcome run =
+        RunList(session, lists::kQuarterFinals, record, "command 1\ncommand 2\n", [](Session& s) {
+            model::testing::Play(s.tournament, 43, 3, 0);
+            model::testing::Play(s.tournament, 38, 0, 1);
+        });
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    const auto& t = session.tournament;
+    const std::string before = record.atSetup.rows[0];
+    const std::string after = record.atClose.rows[0];
+    EXPECT_NE(before.find(t.matches[45].label1), std::string::npos) << before;
+    EXPECT_NE(after.find(std::string(t.teams[t.matches[43].team1].name) + "\t" +
+                         std::string(t.teams[t.matches[38].team2].name)),
+              std::string::npos)
+        << after;
+}
+
+TEST(MatchListDialog, SelectionNotificationsSetTheCurrentMatch) {
+    Session session = MakeSession();
+    Record record;
+    // Clearing the selection leaves the current match as it was, and with no
+    // row selected there is nothing to open.
+    const Outcome run = RunList(session, lists::kRoundOf16, record,
+                                "select 1701 4\nselect 1701 -1\ncommand 1\ncommand 2\n");
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    EXPECT_TRUE(record.opened.empty());
+    EXPECT_EQ(session.currentMatch, 41);
+}
+
+TEST(MatchListDialog, TimeZoneLinesNameTheReferencePlace) {
+    struct Case {
+        const MatchListKind& kind;
+        int place;
+        const char* zone;
+        const char* note;
+    };
+    const char* kNote = " Anfangszeiten der Spiele 37 und 38: siehe Hilfe";
+    const Case cases[] = {
+        {lists::kAll, 10, " Zeitangaben: Zeitzone von Deutschland", kNote},
+        {lists::kRoundOf16, 10, " Zeitangaben: Zeitzone von Deutschland", kNote},
+        {lists::kAll, 38, " Zeitangaben: Zeitzone von Schweden", kNote},
+        {lists::kGroupMatches, 38, " Zeitangaben: Zeitzone von Schweden", ""},
+        {lists::kFinals, 10, " Zeitangaben: Zeitzone von Deutschland", ""},
+        {lists::kTeamGroupMatches, 38, " Zeitangaben: Zeitzone von Schweden", ""},
+        {lists::kTeamMatches, 38, " Zeitangaben: Zeitzone von Schweden", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.resource);
+        Session session = MakeSession();
+        session.referencePlace = c.place;
+        session.overviewTeam = kGermany;
+        Record record;
+        const Outcome run = &c.kind == &lists::kTeamMatches
+                                ? RunTeams(session, record, "command 2\n")
+                                : RunList(session, c.kind, record, "command 2\n");
+        ASSERT_EQ(run.status, 0) << run.transcript;
+        EXPECT_EQ(record.zoneLine, c.zone);
+        EXPECT_EQ(record.kickoffNote, c.note);
+    }
+}
+
+TEST(MatchListDialog, HelpButtonsOpenTheirContext) {
+    struct Case {
+        const MatchListKind& kind;
+        int button;
+        int context;
+    };
+    const Case cases[] = {
+        {lists::kAll, 1211, 610},
+        {lists::kGroupMatches, 1811, 610},
+        {lists::kRoundOf16, 1711, 610},
+        {lists::kQuarterFinals, 998, 610},
+        {lists::kSemiFinals, 998, 610},
+        {lists::kFinals, 998, 610},
+        {lists::kTeamGroupMatches, 1611, 610},
+        {lists::kTeamMatches, 998, 630},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.resource);
+        Session session = MakeSession();
+        session.overviewTeam = kGermany;
+        Record record;
+        const std::string steps = "command " + std::to_string(c.button) + "\ncommand 2\n";
+        const Outcome run = &c.kind == &lists::kTeamMatches
+                                ? RunTeams(session, record, steps)
+                                : RunList(session, c.kind, record, steps);
+        ASSERT_EQ(run.status, 0) << run.transcript;
+        EXPECT_NE(run.transcript.find("help CONTEXT " + std::to_string(c.context) + "\n"),
+                  std::string::npos)
+            << run.transcript;
+        // The dialog is still open after help: it closes with the last step only.
+        EXPECT_LT(run.transcript.find("help CONTEXT"), run.transcript.find("closed "));
+    }
+}
+
+TEST(MatchListDialog, GreenDialogWithBlackTransparentLabels) {
+    Session session = MakeSession();
+    Script script("");
+    std::ostringstream out;
+    HeadlessServices services(script, out, "/prog/");
+    platform::Window owner(services, nullptr);
+    MatchListDialog dialog(owner, session, lists::kAll);
+
+    const platform::ControlColors dialogColors =
+        dialog.OnCtlColor(platform::ControlKind::Dialog, 0);
+    EXPECT_TRUE(dialogColors.handled);
+    EXPECT_EQ(dialogColors.bkMode, platform::BkMode::Opaque);
+    EXPECT_EQ(dialogColors.brush, platform::SolidBrush(platform::kGreen));
+
+    const platform::ControlColors label = dialog.OnCtlColor(platform::ControlKind::Static, 1222);
+    EXPECT_TRUE(label.handled);
+    EXPECT_EQ(label.bkMode, platform::BkMode::Transparent);
+    EXPECT_EQ(label.textColor, platform::kBlack);
+    EXPECT_TRUE(label.brush.null);
+
+    const platform::ControlColors button = dialog.OnCtlColor(platform::ControlKind::Button, 1);
+    EXPECT_TRUE(button.handled);
+    EXPECT_EQ(button.bkMode, platform::BkMode::Opaque);
+    EXPECT_TRUE(button.brush.null);
+
+    for (platform::ControlKind kind : {platform::ControlKind::List, platform::ControlKind::Edit}) {
+        EXPECT_FALSE(dialog.OnCtlColor(kind, 1201).handled);
+    }
+}
+
+// --- the dialog for one team ---------------------------------------------------------------
+
+TEST(TeamMatchesDialog, StartsWithTheCurrentTeamAndKeepsTheLastShown) {
+    struct Case {
+        const char* name;
+        int currentTeam;
+        int setupTop;  // of the team list
+        std::string steps;
+        int teamSel;  // when the dialog closes
+        std::vector<int> listed;
+        int currentTeamAfter;
+    };
+    const Case cases[] = {
+        {"as opened", kGermany, 6, "", 8, {1, 12, 28}, kGermany},
+        {"first team chosen", kGermany, 6, "select 2502 0\n", 0, {3, 15, 25}, 1},
+        {"last team chosen", 1, 0, "select 2502 23\n", 23, {10, 22, 34}, 24},
+        {"second team at the start", 2, 0, "", 1, {3, 14, 26}, 2},
+        {"chosen back and forth",
+         kGermany,
+         6,
+         "select 2502 0\nselect 2502 8\n",
+         8,
+         {1, 12, 28},
+         kGermany},
+        {"selection cleared", kGermany, 6, "select 2502 -1\n", -1, {1, 12, 28}, kGermany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session = MakeSession();
+        session.currentTeam = c.currentTeam;
+        Record record;
+        const Outcome run = RunTeams(session, record, c.steps + "command 2\n");
+        ASSERT_EQ(run.status, 0) << run.transcript;
+        EXPECT_EQ(record.teamsAtSetup.rows.size(), 24u);
+        EXPECT_EQ(record.teamsAtSetup.sel, c.currentTeam - 1);
+        EXPECT_EQ(record.teamsAtSetup.top, c.setupTop);
+        EXPECT_EQ(record.teamsAtClose.sel, c.teamSel);
+        EXPECT_EQ(MatchesOf(record.atClose), c.listed);
+        EXPECT_EQ(record.atClose.matchList, c.listed);
+        EXPECT_EQ(record.atClose.sel, 0);
+        EXPECT_EQ(record.atClose.currentMatch, c.listed.front());
+        EXPECT_EQ(session.currentTeam, c.currentTeamAfter);
+    }
+}
+
+TEST(TeamMatchesDialog, ChoosingTheShownTeamAgainKeepsTheMatchSelection) {
+    Session session = MakeSession();
+    Record record;
+    ASSERT_EQ(RunTeams(session, record, "select 2501 2\nselect 2502 8\ncommand 2\n").status, 0);
+    EXPECT_EQ(record.atClose.sel, 2);
+    EXPECT_EQ(session.currentMatch, 28);
+}
+
+TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
+    Session session = MakeSession(GroupCBeforeTheLastGermanMatch());
+    Record record;
+    const Outcome run = RunTeams(session, record, "select 2501 2\ncommand 1\ncommand 2\n",
+                                 [](Session& s) { model::testing::Play(s.tournament, 28, 1, 0); });
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(record.opened, std::vector<int>{28});
+    EXPECT_EQ(MatchesOf(record.atSetup), (std::vector<int>{1, 12, 28}));
+    // Group C is decided: its winner plays match 37, the first without a result.
+    EXPECT_EQ(MatchesOf(record.atClose), (std::vector<int>{1, 12, 28, 37}));
+    EXPECT_EQ(record.atClose.sel, 3);
+    EXPECT_EQ(record.atClose.top, 1);
+    EXPECT_EQ(session.currentMatch, 37);
+}
+
+TEST(TeamMatchesDialog, WithoutATeamNothingOpens) {
+    Session session = MakeSession();
+    session.currentTeam = 0;
+    Record record;
+    ASSERT_EQ(RunTeams(session, record, "command 1\nkey RETURN\ncommand 2\n").status, 0);
+    EXPECT_TRUE(record.opened.empty());
+    EXPECT_TRUE(record.atClose.rows.empty());
+    EXPECT_EQ(record.teamsAtClose.sel, -1);
+    EXPECT_EQ(session.currentTeam, 0);
+}
+
+}  // namespace
+}  // namespace views

@@ -1,0 +1,224 @@
+#include "views/match_list_dialog.h"
+
+#include <string>
+
+#include "resources/resources.h"
+#include "views/match_info.h"
+#include "views/rows.h"
+
+namespace views {
+namespace {
+
+constexpr int kKickoffNote = 65;  // " Anfangszeiten der Spiele 37 und 38: siehe Hilfe"
+constexpr int kZoneLine = 66;     // " Zeitangaben: Zeitzone von "
+
+constexpr int kTeamList = 2502;
+constexpr int kTeamCount = 24;
+
+// A team index from outside the dialog; anything but a team shows none.
+int TeamOrNone(int team) {
+    return team >= 1 && team <= kTeamCount ? team : 0;
+}
+
+}  // namespace
+
+int TopRowFor(TopRow rule, int selected) {
+    if (rule == TopRow::Selected) return selected;
+    return selected >= 2 ? selected - 2 : 0;
+}
+
+// --- construction -------------------------------------------------------------------
+
+MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
+                                 const MatchListKind& kind)
+    : Dialog(parent, std::string(kind.resource)),
+      session_(session),
+      kind_(kind),
+      greenBrush_(platform::SolidBrush(platform::kGreen)) {
+    switch (kind_.matches) {
+        case ListedMatches::Range:
+            for (int m = kind_.firstMatch; m <= kind_.lastMatch; ++m) matches_.push_back(m);
+            break;
+        case ListedMatches::OverviewTeamGroup:
+            matches_ = session_.tournament.ListTeamGroupMatches(session_.overviewTeam, false);
+            break;
+        case ListedMatches::ShownTeam:
+            break;  // filled whenever the team changes
+    }
+    session_.matchList.assign(matches_.begin(), matches_.end());
+
+    OnCommand(platform::kIdOk, &MatchListDialog::CmEdit);
+    OnNotify(kind_.listId, &MatchListDialog::OnMatchList);
+    OnCommand(kind_.helpId, &MatchListDialog::CmHelp);
+    if (kind_.printId != 0) OnCommand(kind_.printId, &MatchListDialog::CmPrint);
+}
+
+// --- set-up ---------------------------------------------------------------------------
+
+void MatchListDialog::SetupWindow() {
+    SetZoneLines();
+    FillList();
+}
+
+void MatchListDialog::SetZoneLines() {
+    const auto& place = session_.tournament.places[session_.referencePlace];
+    Host().SetText(kind_.zoneLineId,
+                   std::string(resources::LoadString(kZoneLine)) + std::string(place.name));
+    if (kind_.kickoffNoteId != 0) {
+        Host().SetText(kind_.kickoffNoteId, resources::LoadString(kKickoffNote));
+    }
+}
+
+void MatchListDialog::FillList() {
+    platform::WindowHost& host = Host();
+    const int list = kind_.listId;
+    matches_ = CurrentMatches();
+    session_.matchList.assign(matches_.begin(), matches_.end());
+
+    if (kind_.hideWhileFilling) host.Show(list, false);
+    host.ResetContent(list);
+    const RowBuilder rows(session_);
+    for (int match : matches_) {
+        const Row row = rows.MatchRow(match);
+        host.SetTabStops(list, row.Stops());
+        host.AddString(list, row.text);
+    }
+
+    // Lists that pick once stay on the match just edited; the others move to
+    // the first match still without a result.
+    int selected = session_.tournament.PickInitialMatch(session_.matchList);
+    if (kind_.selection == InitialSelection::OnceAtSetup && filled_ &&
+        MatchListPosition(session_.matchList, session_.currentMatch) >= 0) {
+        selected = session_.currentMatch;
+    }
+    filled_ = true;
+    const int row = MatchListPosition(session_.matchList, selected);
+    if (row >= 0) {
+        // The selection set here sends no notification, yet "&Bearbeiten" must
+        // open the row the user sees selected.
+        session_.currentMatch = selected;
+        host.SetCurSel(list, row);
+        host.SetTopIndex(list, TopRowFor(kind_.topRow, row));
+    }
+    if (kind_.hideWhileFilling) host.Show(list, true);
+}
+
+int MatchListDialog::SelectedMatch() const {
+    const int row = Host().CurSel(kind_.listId);
+    if (row < 0 || row >= static_cast<int>(session_.matchList.size())) return 0;
+    return session_.matchList[static_cast<std::size_t>(row)];
+}
+
+void MatchListDialog::OpenMatch() {
+    ShowMatchInfo(*this, session_);
+}
+
+void MatchListDialog::EditSelected() {
+    const int match = SelectedMatch();
+    // An empty list has nothing to open.
+    if (match == 0) return;
+    session_.currentMatch = match;
+    OpenMatch();
+    FillList();
+}
+
+// --- handlers -------------------------------------------------------------------------
+
+// Id 1 is the dialog's OK identifier, so Enter opens the match as well and the
+// list stays open.
+void MatchListDialog::CmEdit() {
+    EditSelected();
+}
+
+void MatchListDialog::OnMatchList(int code) {
+    const int match = SelectedMatch();
+    if (match == 0) return;
+    if (code == platform::kListSelChange) {
+        session_.currentMatch = match;
+    } else if (code == platform::kListDblClick) {
+        EditSelected();
+    }
+}
+
+void MatchListDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, kind_.helpContext);
+}
+
+// Printing the list (kind_.printTitle, kind_.printKind) comes with the
+// printouts; until then the button does nothing.
+void MatchListDialog::CmPrint() {}
+
+// --- colours --------------------------------------------------------------------------
+
+// Green dialog, black labels straight on it, buttons with their own face.
+platform::ControlColors MatchListDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    platform::ControlColors colors;
+    switch (kind) {
+        case platform::ControlKind::Button:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Static:
+            colors.handled = true;
+            colors.textColor = platform::kBlack;
+            colors.bkMode = platform::BkMode::Transparent;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Dialog:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = greenBrush_;
+            break;
+        default:
+            break;
+    }
+    return colors;
+}
+
+// --- the dialog for one team ------------------------------------------------------------
+
+TeamMatchesDialog::TeamMatchesDialog(platform::Window& parent, Session& session)
+    : MatchListDialog(parent, session, lists::kTeamMatches),
+      shownTeam_(TeamOrNone(session.currentTeam)),
+      selectedTeam_(shownTeam_) {
+    OnNotify(kTeamList, &TeamMatchesDialog::OnTeamList);
+}
+
+TeamMatchesDialog::~TeamMatchesDialog() {
+    session_.currentTeam = shownTeam_;
+}
+
+void TeamMatchesDialog::SetupWindow() {
+    SetZoneLines();
+    platform::WindowHost& host = Host();
+    const RowBuilder rows(session_);
+    for (int team = 1; team <= kTeamCount; ++team) {
+        const Row row = rows.TeamRow(team);
+        host.SetTabStops(kTeamList, row.Stops());
+        host.AddString(kTeamList, row.text);
+    }
+    if (selectedTeam_ > 0) {
+        host.SetCurSel(kTeamList, selectedTeam_ - 1);
+        host.SetTopIndex(kTeamList, TopRowFor(TopRow::TwoAbove, selectedTeam_ - 1));
+    }
+    if (shownTeam_ > 0) FillList();
+}
+
+model::MatchList TeamMatchesDialog::CurrentMatches() const {
+    return session_.tournament.ListTeamMatches(shownTeam_, false);
+}
+
+void TeamMatchesDialog::OnTeamList(int code) {
+    if (code != platform::kListSelChange) return;
+    const int row = Host().CurSel(kTeamList);
+    if (row < 0) return;
+    selectedTeam_ = row + 1;
+    if (selectedTeam_ != shownTeam_) {
+        shownTeam_ = selectedTeam_;
+        FillList();
+    }
+}
+
+}  // namespace views
