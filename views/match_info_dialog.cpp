@@ -240,6 +240,7 @@ void MatchInfoDialog::SetupWindow() {
         host.SetText(kLocalDate, timezones::FormatMatchDate(match.day, session_.regional));
         host.Show(kLocalDate, true);
     } else {
+        host.SetText(kLocalDate, "");
         host.Show(kLocalDate, false);
     }
     host.SetText(kCity, ' ' + std::string(venue.city));
