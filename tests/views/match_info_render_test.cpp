@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -81,6 +82,8 @@ struct Rendered {
         int textHeight;
     };
     std::vector<Control> controls;
+    // Ids of the first controls that Tab reaches from the first goal field.
+    std::vector<int> tabOrder;
 };
 
 // Opens the dialog on the desktop backend, grabs it once it is shown and closes it.
@@ -107,6 +110,19 @@ Rendered Render(views::Session& session, int match, const std::string& png) {
                     control.textHeight = metrics.height();
                 }
                 out.controls.push_back(control);
+            }
+            auto idOf = [&](QWidget* w) {
+                for (const platform::qt::ControlEntry& c : host.Controls()) {
+                    if (c.widget == w || c.edit == w) return c.id;
+                }
+                return 0;
+            };
+            QWidget* first = host.Find(1111)->widget;
+            for (QWidget* w = first; out.tabOrder.size() < 5; w = w->nextInFocusChain()) {
+                if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && idOf(w) != 0) {
+                    out.tabOrder.push_back(idOf(w));
+                }
+                if (w->nextInFocusChain() == first) break;
             }
             if (!png.empty()) out.image.save(QString::fromStdString(png));
             dialog.EndDialog(platform::kIdCancel);
@@ -183,9 +199,30 @@ TEST(MatchInfoRender, KnockoutMatchOnTheNextDay) {
     s.referenceOffsetHours = 13;                 // Japan: the local date line is shown
     const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_knockout.png");
     CheckRendering(r, true);
+    EXPECT_EQ(r.tabOrder, (std::vector<int>{1111, 1112, 1113, 1114, 1}));
     bool localDate = false;
     for (const Rendered::Control& c : r.controls) localDate = localDate || c.id == 1136;
     EXPECT_TRUE(localDate);
+}
+
+// With the program's own flags, to look at.
+TEST(MatchInfoRender, TheProgramsFlags) {
+    views::Session s;
+    s.programDir = TW_APP_DIR "/";
+    s.tournament = model::testing::DecidedGroupStage();
+    const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_flags.png");
+    ASSERT_FALSE(r.image.isNull());
+    const double f = r.image.width() / 314.0;
+    for (int left : {61, 175}) {
+        int coloured = 0;
+        for (int y = 23; y < 71; y += 4) {
+            for (int x = left; x < left + 74; x += 4) {
+                const QRgb c = r.image.pixel(static_cast<int>(x * f), static_cast<int>(y * f));
+                coloured += IsGreen(c) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(coloured, 50) << left;
+    }
 }
 
 // Every venue, stadium, team name and label of the schedule fits its place,
