@@ -120,9 +120,17 @@ void QtCanvas::DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush
         QRect(box.left, box.top, std::max(0, box.Width() - 1), std::max(0, box.Height() - 1)));
 }
 
+const QFont& QtCanvas::QtFont(const Font& font) {
+    if (!lastFont_ || !(*lastFont_ == font)) {
+        lastQtFont_ = ToQFont(font, font.height);
+        lastFont_ = font;
+    }
+    return lastQtFont_;
+}
+
 void QtCanvas::DeviceText(Point origin, std::string_view utf8, const Font& font, Color color,
                           BkMode mode, Color bkColor) {
-    QFont q = ToQFont(font, font.height);
+    const QFont& q = QtFont(font);
     QFontMetrics metrics(q);
     QString text = FromUtf8(utf8);
     painter_.save();
@@ -140,7 +148,7 @@ void QtCanvas::DeviceText(Point origin, std::string_view utf8, const Font& font,
 }
 
 Size QtCanvas::DeviceTextExtent(std::string_view utf8, const Font& font) {
-    QFontMetrics metrics(ToQFont(font, font.height));
+    QFontMetrics metrics(QtFont(font));
     return {metrics.horizontalAdvance(FromUtf8(utf8)), metrics.height()};
 }
 

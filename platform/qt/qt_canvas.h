@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -31,9 +32,13 @@ class QtCanvas final : public Canvas {
   private:
     void UsePen(const Pen& pen);
     void UseBrush(const Brush& brush);
+    // The Qt font for a device font; the last one is kept, as text comes in runs.
+    const QFont& QtFont(const Font& font);
 
     QPainter& painter_;
     QFont defaultFont_;
+    std::optional<Font> lastFont_;
+    QFont lastQtFont_;
 };
 
 }  // namespace platform::qt

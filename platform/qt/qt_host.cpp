@@ -36,7 +36,16 @@ QString FromUtf8(std::string_view text) {
 
 // Rounded a · b / c, as dialog units have always been converted.
 int MulDiv(int a, int b, int c) {
-    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+    const double exact = static_cast<double>(a) * b / c;
+    // Absurd template values give absurd but defined sizes.
+    return static_cast<int>(std::lround(std::clamp(exact, -1e9, 1e9)));
+}
+
+// The widget that takes the keyboard for a control: a combo box's edit field.
+QWidget* FocusTarget(const ControlEntry& c) {
+    if (c.edit != nullptr) return c.edit;
+    if (c.list != nullptr) return c.list;
+    return c.widget;
 }
 
 QColor ToQColor(Color c) {
@@ -294,9 +303,7 @@ void QtWindowHost::SetFocus(int id) {
     const ControlEntry* c = Find(id);
     if (c == nullptr) return;
     if (shown_) {
-        QWidget* target = c->edit != nullptr ? static_cast<QWidget*>(c->edit) : c->widget;
-        if (c->list != nullptr && c->edit == nullptr) target = c->list;
-        target->setFocus(Qt::OtherFocusReason);
+        FocusTarget(*c)->setFocus(Qt::OtherFocusReason);
     } else {
         pendingFocus_ = id;
     }
@@ -462,8 +469,7 @@ void QtWindowHost::AfterShow() {
     // Without a choice of the window's own, the first control one can tab to.
     for (const ControlEntry& c : controls_) {
         if ((c.style & st::kTabStop) != 0 && c.widget->isEnabled() && !c.widget->isHidden()) {
-            SetFocus(c.id != -1 ? c.id : -1);
-            if (c.id == -1) c.widget->setFocus(Qt::OtherFocusReason);
+            FocusTarget(c)->setFocus(Qt::OtherFocusReason);
             break;
         }
     }
@@ -511,12 +517,6 @@ void QtWindowHost::ApplyColors() {
 
 namespace {
 
-QWidget* FocusTarget(const ControlEntry& c) {
-    if (c.edit != nullptr) return c.edit;
-    if (c.list != nullptr) return c.list;
-    return c.widget;
-}
-
 QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& entry) {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -562,6 +562,11 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
         const QRect rect(base.X(ct.x), base.Y(ct.y), base.X(ct.cx), base.Y(ct.cy));
         const int id = ct.id;
         Window* w = &window;
+        // Once the dialog has ended its controls have nothing more to say, also
+        // not while they are taken down.
+        auto notify = [host, w](int control, int code) {
+            if (!host->ended) w->Command(control, code);
+        };
 
         switch (ct.kind) {
             case Control::Static: {
@@ -589,14 +594,14 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 button->setAutoDefault(false);
                 if (ct.kind == Control::DefPushButton) button->setDefault(true);
                 QObject::connect(button, &QPushButton::clicked, dialog,
-                                 [w, id] { w->Command(id, kNotifyClicked); });
+                                 [notify, id] { notify(id, kNotifyClicked); });
                 entry.widget = button;
                 break;
             }
             case Control::CheckBox: {
                 auto* box = new QCheckBox(text, dialog);
                 QObject::connect(box, &QCheckBox::clicked, dialog,
-                                 [w, id] { w->Command(id, kNotifyClicked); });
+                                 [notify, id] { notify(id, kNotifyClicked); });
                 entry.widget = box;
                 break;
             }
@@ -605,7 +610,7 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 edit->setText(text);
                 edit->setReadOnly((ct.style & st::kReadOnly) != 0);
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [w, id] { w->Command(id, kEditChange); });
+                                 [notify, id] { notify(id, kEditChange); });
                 entry.widget = edit;
                 entry.edit = edit;
                 break;
@@ -614,9 +619,9 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 QListWidget* list = MakeList(dialog, base, entry);
                 if ((ct.style & st::kNotify) != 0) {
                     QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                     [w, id] { w->Command(id, kListSelChange); });
+                                     [notify, id] { notify(id, kListSelChange); });
                     QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                     [w, id] { w->Command(id, kListDblClick); });
+                                     [notify, id] { notify(id, kListDblClick); });
                 }
                 entry.widget = list;
                 break;
@@ -632,17 +637,17 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 list->setGeometry(0, editHeight, rect.width(),
                                   std::max(0, rect.height() - editHeight));
                 QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                 [w, id, list, edit] {
+                                 [notify, id, list, edit] {
                                      if (QListWidgetItem* item = list->currentItem()) {
                                          QSignalBlocker block(edit);
                                          edit->setText(item->text());
                                      }
-                                     w->Command(id, kListSelChange);
+                                     notify(id, kListSelChange);
                                  });
                 QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                 [w, id] { w->Command(id, kListDblClick); });
+                                 [notify, id] { notify(id, kListDblClick); });
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [w, id] { w->Command(id, kEditChange); });
+                                 [notify, id] { notify(id, kEditChange); });
                 entry.widget = frame;
                 entry.edit = edit;
                 break;
@@ -656,12 +661,12 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
                 bar->setValue(1);
                 bar->setPageStep(1);
                 QObject::connect(bar, &QAbstractSlider::actionTriggered, dialog,
-                                 [w, id, bar](int action) {
+                                 [notify, id, bar](int action) {
                                      bar->setSliderPosition(1);
                                      if (action == QAbstractSlider::SliderSingleStepSub) {
-                                         w->Command(id, kScrollLineUp);
+                                         notify(id, kScrollLineUp);
                                      } else if (action == QAbstractSlider::SliderSingleStepAdd) {
-                                         w->Command(id, kScrollLineDown);
+                                         notify(id, kScrollLineDown);
                                      }
                                  });
                 entry.widget = bar;
@@ -752,7 +757,9 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QObject* target) {
             if (button->isEnabled()) button->click();
             return true;
         }
-        window_.Command(host_->DefaultId(), kNotifyClicked);
+        // A disabled default button swallows the key.
+        const int id = host_->DefaultId();
+        if (!host_->HasControl(id) || host_->IsEnabled(id)) window_.Command(id, kNotifyClicked);
         return true;
     }
     return false;
@@ -819,7 +826,13 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-    // Every key press belongs to the window, which ignores what it does not want.
+    // Every key press belongs to the window, which ignores what it does not want;
+    // a modifier alone is not a key of its own here.
+    const int key = event->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta) {
+        return;
+    }
     window_.OnKeyDown(ToKey(event->key()), (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 

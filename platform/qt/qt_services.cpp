@@ -241,7 +241,8 @@ int QtServices::Launch(std::string_view program, std::string_view documentPath) 
     if (opener.isEmpty()) return kLaunchFileNotFound;
     // The path is one argument of its own: no shell ever sees it.
     if (!QProcess::startDetached(opener, {path})) return kLaunchFileNotFound;
-    return 33;
+    constexpr int kStarted = 33;  // anything above 32 reports success
+    return kStarted;
 }
 
 LocalDateTime QtServices::Now() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,6 +31,25 @@ std::vector<std::string> StringIdsIn(const std::string& source) {
     return out;
 }
 
+// Named string numbers: `LoadString(kName)` or `LoadString(strings::kName)`,
+// resolved through `constexpr int kName = 123;` in the same file or in
+// resources/string_ids.h. A name that is not found is reported as itself.
+std::vector<std::string> NamedStringIdsIn(const std::string& source, const std::string& shared) {
+    static const std::regex call(R"(\bLoadString\s*\(\s*(?:[A-Za-z_]+::)*(k[A-Za-z0-9_]+)\s*\))");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+        const std::string name = (*it)[1].str();
+        const std::regex definition("\\b" + name + R"(\s*=\s*([0-9]+)\s*;)");
+        std::smatch found;
+        if (std::regex_search(source, found, definition) || std::regex_search(shared, found, definition)) {
+            out.push_back(found[1].str());
+        } else {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> DialogNamesIn(const std::string& source) {
     static const std::regex literal(R"re("(WM[A-Za-z0-9_]+)")re");
     std::vector<std::string> out;
@@ -37,6 +57,14 @@ std::vector<std::string> DialogNamesIn(const std::string& source) {
         out.push_back((*it)[1].str());
     }
     return out;
+}
+
+TEST(CodeReferences, NamedNumbersAreResolved) {
+    const std::string shared = "inline constexpr int kAppTitle = 10;";
+    const std::string source =
+        "constexpr int kZoneLine = 66;\n"
+        "LoadString(kZoneLine); resources::LoadString(strings::kAppTitle); LoadString(kMissing);";
+    EXPECT_EQ(NamedStringIdsIn(source, shared), (std::vector<std::string>{"66", "10", "kMissing"}));
 }
 
 TEST(CodeReferences, ScannerFindsCallsAndNames) {
@@ -60,8 +88,16 @@ TEST(CodeReferences, ScannerFindsCallsAndNames) {
     }
 }
 
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 void Scan(std::vector<Reference>& strings, std::vector<Reference>& dialogs) {
     const fs::path root(TW_SOURCE_DIR);
+    const std::string shared = ReadText(root / "resources" / "string_ids.h");
     for (const char* folder : {"model", "shell", "views", "timezones", "printing", "platform"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -72,6 +108,7 @@ void Scan(std::vector<Reference>& strings, std::vector<Reference>& dialogs) {
             text << in.rdbuf();
             const std::string file = fs::relative(entry.path(), root).string();
             for (auto& id : StringIdsIn(text.str())) strings.push_back({file, id});
+            for (auto& id : NamedStringIdsIn(text.str(), shared)) strings.push_back({file, id});
             for (auto& name : DialogNamesIn(text.str())) dialogs.push_back({file, name});
         }
     }
@@ -81,6 +118,8 @@ TEST(CodeReferences, EveryLoadedStringExists) {
     std::vector<Reference> strings, dialogs;
     Scan(strings, dialogs);
     for (const Reference& r : strings) {
+        ASSERT_TRUE(!r.what.empty() && std::isdigit(static_cast<unsigned char>(r.what[0])))
+            << r.file << ": no number found for " << r.what;
         EXPECT_TRUE(resources::HasString(std::stoi(r.what))) << r.file << ": string " << r.what;
     }
 }

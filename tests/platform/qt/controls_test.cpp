@@ -1,0 +1,243 @@
+// Controls by id: list boxes (sorting, selection, scrolling, notifications),
+// the simple combo box, edit fields with their filters, scroll bars.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include "resources/dialog_registry.h"
+#include "test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+using resources::Control;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+namespace st = resources::style;
+
+constexpr int kSorted = 301;
+constexpr int kPlain = 302;
+constexpr int kQuiet = 303;  // without the notify style
+constexpr int kCombo = 304;
+constexpr int kEdit = 305;
+constexpr int kHours = 306;
+constexpr int kMinutes = 307;
+
+constexpr ControlTemplate kControls[] = {
+    {Control::ListBox, kSorted, "", 4, 4, 80, 40, st::kSort | st::kNotify | st::kTabStop},
+    {Control::ListBox, kPlain, "", 90, 4, 80, 40,
+     st::kNotify | st::kUseTabStops | st::kVScroll | st::kTabStop},
+    {Control::ListBox, kQuiet, "", 176, 4, 60, 40, st::kTabStop},
+    {Control::ComboBox, kCombo, "", 4, 50, 80, 60, st::kTabStop},
+    {Control::Edit, kEdit, "", 90, 50, 40, 12, st::kTabStop},
+    {Control::ScrollBar, kHours, "", 140, 50, 8, 20, st::kNone},
+    {Control::ScrollBar, kMinutes, "", 150, 50, 30, 8, st::kHScroll},
+    {Control::PushButton, 2, "&Schließen", 190, 90, 44, 14, st::kTabStop},
+};
+constexpr DialogTemplate kDialog{"TEST_CONTROLS", "Steuerelemente", 0, 0, 240, 110, "System", 10,
+                                 kControls};
+const resources::Registration registerControls(kDialog);
+
+std::vector<std::string> Rows(WindowHost& host, int id) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < host.Count(id); ++i) rows.push_back(host.RowText(id, i));
+    return rows;
+}
+
+void RunControls(const ScriptedDialog::Script& script,
+                 std::vector<std::pair<int, int>>* commands = nullptr) {
+    ScriptedDialog dialog(Sys(), "TEST_CONTROLS", script);
+    dialog.Execute();
+    if (commands != nullptr) *commands = dialog.commands;
+}
+
+TEST(QtListBoxTest, SortedListInsertsCaseInsensitivelyAndPlainListAppends) {
+    RunControls([](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        struct Add {
+            const char* text;
+            int sortedIndex;
+            int plainIndex;
+        };
+        const Add adds[] = {{"b", 0, 0}, {"C", 1, 1}, {"a", 0, 2}, {"B", 2, 3}, {"ä", 4, 4}};
+        for (const Add& a : adds) {
+            SCOPED_TRACE(a.text);
+            EXPECT_EQ(h.AddString(kSorted, a.text), a.sortedIndex);
+            EXPECT_EQ(h.AddString(kPlain, a.text), a.plainIndex);
+        }
+        EXPECT_EQ(Rows(h, kSorted), (std::vector<std::string>{"a", "b", "B", "C", "ä"}));
+        EXPECT_EQ(Rows(h, kPlain), (std::vector<std::string>{"b", "C", "a", "B", "ä"}));
+        // Rows that begin with a place number keep the places in order.
+        h.ResetContent(kSorted);
+        for (const char* row : {"3\tItalien", "1\tBrasilien", "2\tSchweden", "1\tArgentinien"}) {
+            h.AddString(kSorted, row);
+        }
+        EXPECT_EQ(Rows(h, kSorted), (std::vector<std::string>{"1\tArgentinien", "1\tBrasilien",
+                                                              "2\tSchweden", "3\tItalien"}));
+        EXPECT_EQ(h.RowText(kSorted, 4), "");
+        EXPECT_EQ(h.RowText(kSorted, -1), "");
+        EXPECT_EQ(h.AddString(999, "nirgends"), -1);
+    });
+}
+
+TEST(QtListBoxTest, SelectionTopRowAndResetAsTheProgramSetsThem) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            EXPECT_EQ(h.CurSel(kPlain), -1);
+            for (int i = 1; i <= 30; ++i) h.AddString(kPlain, std::to_string(i) + "\tSpiel");
+            h.SetCurSel(kPlain, 20);
+            EXPECT_EQ(h.CurSel(kPlain), 20);
+            h.SetTopIndex(kPlain, 18);
+            EXPECT_EQ(h.TopIndex(kPlain), 18);
+            auto* list = ControlOf<QListWidget>(d, kPlain);
+            EXPECT_EQ(list->itemAt(QPoint(2, 2)), list->item(18));  // really at the top
+            h.SetCurSel(kPlain, -1);
+            EXPECT_EQ(h.CurSel(kPlain), -1);
+            h.SetCurSel(kPlain, 30);  // beyond the end: no selection
+            EXPECT_EQ(h.CurSel(kPlain), -1);
+            h.SetCurSel(kPlain, 0);
+            h.ResetContent(kPlain);
+            EXPECT_EQ(h.Count(kPlain), 0);
+            EXPECT_EQ(h.CurSel(kPlain), -1);
+            EXPECT_EQ(h.TopIndex(kPlain), 0);
+        },
+        &commands);
+    // None of it was the user's doing, so nothing was notified.
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST(QtListBoxTest, TopRowSetBeforeTheDialogIsShownHolds) {
+    ScriptedDialog dialog(Sys(), "TEST_CONTROLS", [](ScriptedDialog& d) {
+        auto* list = ControlOf<QListWidget>(d, kPlain);
+        EXPECT_EQ(d.Host().TopIndex(kPlain), 12);
+        EXPECT_EQ(list->itemAt(QPoint(2, 2)), list->item(12));
+        EXPECT_EQ(d.Host().CurSel(kPlain), 14);
+    });
+    dialog.onSetup = [](ScriptedDialog& d) {
+        for (int i = 1; i <= 40; ++i) d.Host().AddString(kPlain, std::to_string(i));
+        d.Host().SetCurSel(kPlain, 14);
+        d.Host().SetTopIndex(kPlain, 12);
+    };
+    dialog.Execute();
+}
+
+QPoint RowCentre(QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).center();
+}
+
+TEST(QtListBoxTest, UserSelectionAndDoubleClickNotifyOnlyWithTheNotifyStyle) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            for (const char* row : {"eins", "zwei", "drei"}) {
+                h.AddString(kPlain, row);
+                h.AddString(kQuiet, row);
+            }
+            auto* plain = ControlOf<QListWidget>(d, kPlain);
+            Click(plain->viewport(), RowCentre(plain, 1));
+            EXPECT_EQ(h.CurSel(kPlain), 1);
+            DoubleClick(plain->viewport(), RowCentre(plain, 2));
+            EXPECT_EQ(h.CurSel(kPlain), 2);
+            QTest::keyClick(plain, Qt::Key_Up);
+            EXPECT_EQ(h.CurSel(kPlain), 1);
+
+            auto* quiet = ControlOf<QListWidget>(d, kQuiet);
+            Click(quiet->viewport(), RowCentre(quiet, 0));
+            DoubleClick(quiet->viewport(), RowCentre(quiet, 1));
+            EXPECT_EQ(h.CurSel(kQuiet), 1);
+        },
+        &commands);
+    // Click: selection; double click: selection (the press) then the double click;
+    // the arrow key: selection. The quiet list says nothing.
+    const std::vector<std::pair<int, int>> expected = {{kPlain, kListSelChange},
+                                                       {kPlain, kListSelChange},
+                                                       {kPlain, kListDblClick},
+                                                       {kPlain, kListSelChange}};
+    EXPECT_EQ(commands, expected);
+}
+
+TEST(QtComboBoxTest, ListChoiceShowsInTheFieldAndNotifies) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            for (const char* place : {"Deutschland", "Brasilien", "Schweden"}) {
+                h.AddString(kCombo, place);
+            }
+            h.SetCurSel(kCombo, 2);
+            EXPECT_EQ(h.CurSel(kCombo), 2);
+            EXPECT_EQ(h.Text(kCombo), "Schweden");
+            const ControlEntry* combo = HostOf(d).Find(kCombo);
+            ASSERT_NE(combo->list, nullptr);
+            EXPECT_TRUE(combo->list->isVisible());  // always open
+            Click(combo->list->viewport(), RowCentre(combo->list, 1));
+            EXPECT_EQ(h.Text(kCombo), "Brasilien");
+            DoubleClick(combo->list->viewport(), RowCentre(combo->list, 0));
+            EXPECT_EQ(h.CurSel(kCombo), 0);
+        },
+        &commands);
+    const std::vector<std::pair<int, int>> expected = {
+        {kCombo, kListSelChange}, {kCombo, kListSelChange}, {kCombo, kListDblClick}};
+    EXPECT_EQ(commands, expected);
+}
+
+TEST(QtEditTest, DigitsOnlyLengthLimitAndDisabledField) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            auto* edit = ControlOf<QLineEdit>(d, kEdit);
+            h.SetDigitsOnly(kEdit, true);
+            h.LimitText(kEdit, 2);
+            edit->setFocus();
+            QTest::keyClicks(edit, "1a-2 3");
+            EXPECT_EQ(h.Text(kEdit), "12");
+            h.SetText(kEdit, "");
+            h.SetDigitsOnly(kEdit, false);
+            h.LimitText(kEdit, 0);
+            QTest::keyClicks(edit, "ab12");
+            EXPECT_EQ(h.Text(kEdit), "ab12");
+            h.Enable(kEdit, false);
+            EXPECT_FALSE(h.IsEnabled(kEdit));
+            QTest::keyClicks(edit, "9");
+            EXPECT_EQ(h.Text(kEdit), "ab12");
+        },
+        &commands);
+    // One notification per accepted key press; the program's SetText none.
+    std::vector<std::pair<int, int>> expected(6, {kEdit, kEditChange});
+    EXPECT_EQ(commands, expected);
+}
+
+TEST(QtScrollBarTest, ArrowsNotifyLineUpAndDownAndTheBarStaysPut) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            auto* hours = ControlOf<QScrollBar>(d, kHours);
+            auto* minutes = ControlOf<QScrollBar>(d, kMinutes);
+            EXPECT_EQ(hours->orientation(), Qt::Vertical);
+            EXPECT_EQ(minutes->orientation(), Qt::Horizontal);
+            const int before = hours->value();
+            for (int i = 0; i < 3; ++i) hours->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            hours->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            hours->triggerAction(QAbstractSlider::SliderPageStepAdd);  // not told
+            minutes->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            EXPECT_EQ(hours->value(), before);
+            // The arrow itself, clicked by the user, at the top end of the vertical bar.
+            QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, 2));
+        },
+        &commands);
+    const std::vector<std::pair<int, int>> expected = {
+        {kHours, kScrollLineDown}, {kHours, kScrollLineDown}, {kHours, kScrollLineDown},
+        {kHours, kScrollLineUp},   {kMinutes, kScrollLineUp}, {kHours, kScrollLineUp}};
+    EXPECT_EQ(commands, expected);
+}
+
+}  // namespace
+}  // namespace platform::qt::testing

@@ -1,0 +1,123 @@
+// Rows with tab stops: where each piece starts, and that the columns of a
+// real list box line up on screen.
+
+#include "platform/qt/list_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QListWidget>
+
+#include "resources/dialog_registry.h"
+#include "test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+using resources::Control;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+namespace st = resources::style;
+
+// A font in which every character is as wide as every other keeps the cases exact.
+QFontMetrics Fixed() {
+    Sys();  // fonts need the application object
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    return QFontMetrics(font);
+}
+
+struct StopCase {
+    const char* name;
+    const char* row;
+    std::vector<int> stops;   // in character widths
+    std::vector<int> starts;  // in character widths
+};
+
+class ColumnStartsTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(ColumnStartsTest, PiecesStartAtTheNextStop) {
+    const StopCase& c = GetParam();
+    QFontMetrics metrics = Fixed();
+    // n characters wide, measured as a run (advances need not be whole pixels).
+    auto chars = [&](int n) { return metrics.horizontalAdvance(QString(n, QLatin1Char('x'))); };
+    ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("WWii")), chars(4));
+    std::vector<int> stops;
+    for (int s : c.stops) stops.push_back(chars(s));
+    std::vector<int> expected;
+    for (int s : c.starts) expected.push_back(chars(s));
+    EXPECT_EQ(ColumnStarts(QString::fromUtf8(c.row), stops, metrics, chars(8)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ColumnStartsTest,
+    ::testing::Values(
+        // Stops from 0 as the row builders give them: the first tab leaves 0.
+        StopCase{"StopsStartingAtZero", "1\tab\tc", {0, 4, 10}, {0, 4, 10}},
+        StopCase{"TextPastAStopTakesTheNextOne", "abcdef\tx\ty", {0, 4, 10}, {0, 10, 16}},
+        StopCase{"TextEndingOnAStopMovesOn", "abcd\tx", {4, 10}, {0, 10}},
+        StopCase{"EmptyPiecesStillJump", "\t\tz", {3, 5}, {0, 3, 5}},
+        StopCase{"OneStopRepeats", "a\tb\tc", {5}, {0, 5, 10}},
+        StopCase{"NoStopsEveryEightCharacters", "a\tb", {}, {0, 8}},
+        StopCase{"PastTheLastStopEveryEight", "a\tb\tc", {0, 3}, {0, 3, 8}},
+        StopCase{"NoTabOnePiece", "Deutschland", {0, 4}, {0}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+constexpr ControlTemplate kControls[] = {
+    {Control::ListBox, 401, "", 4, 4, 200, 40, st::kUseTabStops | st::kTabStop},
+};
+constexpr DialogTemplate kDialog{"TEST_TABS", "Spalten", 0, 0, 210, 50, "System", 10, kControls};
+const resources::Registration registerTabs(kDialog);
+
+// The leftmost dark pixel in a band of rows, at or right of x0; -1 if none.
+int FirstInk(const QImage& image, int top, int bottom, int x0) {
+    for (int x = x0; x < image.width(); ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (qGray(image.pixel(x, y)) < 128) return x;
+        }
+    }
+    return -1;
+}
+
+TEST(QtListBoxTabsTest, ColumnsOfDifferentRowsLineUpAtTheStops) {
+    ScriptedDialog dialog(Sys(), "TEST_TABS", [](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        const int stops[] = {0, 16, 71, 126};
+        h.SetTabStops(401, stops);
+        h.AddString(401, " 1\tUSA\tZ\tZ");
+        h.AddString(401, "22\tWWWWWW\tZ\tZ");
+        auto* list = ControlOf<QListWidget>(d, 401);
+        const ControlEntry* entry = HostOf(d).Find(401);
+        QFontMetrics metrics(list->font());
+        const DialogBase& base = HostOf(d).Base();
+        const int margin = TabbedRowDelegate::kTextMargin;
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(row);
+            std::vector<int> offsets = entry->rows->PieceOffsets(list->item(row)->text(), metrics);
+            ASSERT_EQ(offsets.size(), 4u);
+            EXPECT_EQ(offsets[1], base.X(16) + margin);
+            EXPECT_EQ(offsets[2], base.X(71) + margin);
+            EXPECT_EQ(offsets[3], base.X(126) + margin);
+        }
+        // On screen: the "Z" of the third column starts at the same x in both rows.
+        const QImage image = list->grab().toImage();
+        image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/qt_tabs.png"));
+        const QPoint viewport = list->viewport()->mapTo(list, QPoint(0, 0));
+        const QRect r0 = list->visualItemRect(list->item(0)).translated(viewport);
+        const QRect r1 = list->visualItemRect(list->item(1)).translated(viewport);
+        const int column = viewport.x() + base.X(71);
+        const int z0 = FirstInk(image, r0.top(), r0.bottom(), column);
+        const int z1 = FirstInk(image, r1.top(), r1.bottom(), column);
+        EXPECT_GE(z0, column + margin);
+        EXPECT_LE(z0, column + margin + 3);
+        EXPECT_EQ(z0, z1);
+        d.EndDialog(1);
+    });
+    EXPECT_EQ(dialog.Execute(), 1);
+}
+
+}  // namespace
+}  // namespace platform::qt::testing

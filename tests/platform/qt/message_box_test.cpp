@@ -1,0 +1,85 @@
+// Message boxes: German buttons, the answers they give, Escape.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QtTest/QTest>
+
+#include "test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+struct BoxCase {
+    const char* name;
+    unsigned style;
+    const char* press;  // button text, or nullptr for the Escape key
+    int answer;
+    std::vector<std::string> buttons;
+};
+
+class QtMessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtMessageBoxTest, AnswersByTheButtonPressed) {
+    const BoxCase& c = GetParam();
+    std::vector<std::string> seen;
+    QString caption;
+    QString text;
+    bool warning = false;
+    WhenShown([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        warning = box->icon() == QMessageBox::Warning;
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.push_back(button->text().toStdString());
+            if (c.press != nullptr && button->text() == QString::fromUtf8(c.press)) target = button;
+        }
+        if (c.press == nullptr) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            ASSERT_NE(target, nullptr);
+            target->click();
+        }
+    });
+    const int answer = Sys().MessageBox(nullptr, "Die Ergebnisse wurden noch nicht gesichert.",
+                                        "Zuerst sichern?", c.style);
+    EXPECT_EQ(answer, c.answer);
+    std::sort(seen.begin(), seen.end());
+    std::vector<std::string> expected = c.buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(caption, QString::fromUtf8("Zuerst sichern?"));
+    EXPECT_EQ(text, QString::fromUtf8("Die Ergebnisse wurden noch nicht gesichert."));
+    EXPECT_EQ(warning, (c.style & kMbIconExclamation) != 0);
+}
+
+const std::vector<std::string> kOk = {"OK"};
+const std::vector<std::string> kOkCancel = {"OK", "Abbrechen"};
+const std::vector<std::string> kYesNo = {"&Ja", "&Nein"};
+const std::vector<std::string> kYesNoCancel = {"&Ja", "&Nein", "Abbrechen"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QtMessageBoxTest,
+    ::testing::Values(
+        BoxCase{"OkIsOne", kMbOk, "OK", kIdOk, kOk},
+        BoxCase{"EscapeOnOkIsOk", kMbOk | kMbIconExclamation, nullptr, kIdOk, kOk},
+        BoxCase{"OkOfOkCancel", kMbOkCancel, "OK", kIdOk, kOkCancel},
+        BoxCase{"CancelOfOkCancel", kMbOkCancel, "Abbrechen", kIdCancel, kOkCancel},
+        BoxCase{"EscapeOnOkCancelIsCancel", kMbOkCancel, nullptr, kIdCancel, kOkCancel},
+        BoxCase{"YesIsSix", kMbYesNo, "&Ja", kIdYes, kYesNo},
+        BoxCase{"NoIsSeven", kMbYesNo, "&Nein", kIdNo, kYesNo},
+        BoxCase{"EscapeOnYesNoIsNo", kMbYesNo, nullptr, kIdNo, kYesNo},
+        BoxCase{"YesOfThree", kMbYesNoCancel, "&Ja", kIdYes, kYesNoCancel},
+        BoxCase{"NoOfThree", kMbYesNoCancel, "&Nein", kIdNo, kYesNoCancel},
+        BoxCase{"CancelOfThree", kMbYesNoCancel, "Abbrechen", kIdCancel, kYesNoCancel},
+        BoxCase{"EscapeOnThreeIsCancel", kMbYesNoCancel | kMbIconExclamation, nullptr, kIdCancel,
+                kYesNoCancel}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace platform::qt::testing
