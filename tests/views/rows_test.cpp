@@ -9,9 +9,7 @@ namespace {
 using views::Row;
 using views::RowBuilder;
 
-std::vector<int> Stops(const Row& row) {
-    return {row.Stops().begin(), row.Stops().end()};
-}
+std::vector<int> Stops(const Row& row) { return {row.Stops().begin(), row.Stops().end()}; }
 
 struct Fixture {
     model::Tournament t;
@@ -81,8 +79,7 @@ TEST(TableRows, ShortTableTableAndTeam) {
     f.t.SetResult(1, 2, 0, -1, -1);  // Deutschland 2:0 Bolivien, group C rows 0 and 1
     const RowBuilder rows = f.At(0);
     EXPECT_EQ(rows.ShortTableRow(0, 3).text, " 1\tDeutschland\t 1\t 2\t:\t 0\t 3");
-    EXPECT_EQ(Stops(rows.ShortTableRow(0, 3)),
-              (std::vector<int>{0, 20, 75, 100, 112, 119, 144, 169}));
+    EXPECT_EQ(Stops(rows.ShortTableRow(0, 3)), (std::vector<int>{0, 20, 75, 100, 112, 119, 144, 169}));
     EXPECT_EQ(rows.TableRow(1, 3).text, " 4\tBolivien\t 1\t 0\t 0\t 1\t 0\t:\t 2\t 0");
     EXPECT_EQ(Stops(rows.TableRow(1, 3)),
               (std::vector<int>{0, 20, 75, 98, 108, 118, 148, 158, 162, 192}));
@@ -101,8 +98,7 @@ TEST(AnalysisRows, PossibleTableAndExamples) {
     EXPECT_EQ(rows.ExampleRow(3, 0, 2).text, " 2\t(1)\tDeutschland");
     EXPECT_EQ(Stops(rows.ExampleRow(3, 0, 2)), (std::vector<int>{0, 15, 33}));
     // Without an open match in the example: the current record.
-    EXPECT_EQ(rows.ExampleResultRow(2, 3, 0, -1, 0).text,
-              " 2\t(1)\tDeutschland\t 3\t 2\t:\t 0\t 3");
+    EXPECT_EQ(rows.ExampleResultRow(2, 3, 0, -1, 0).text, " 2\t(1)\tDeutschland\t 3\t 2\t:\t 0\t 3");
     // With one: the example's goals and points added.
     EXPECT_EQ(rows.ExampleResultRow(1, 3, 0, 1, 1).text, " 1\t(1)\tDeutschland\t 3\t 3\t:\t 1\t 4");
     EXPECT_EQ(rows.ExampleResultRow(4, 3, 1, 0, 3).text, " 4\t(4)\tBolivien\t 3\t 0\t:\t 5\t 0");
@@ -115,13 +111,11 @@ TEST(AnalysisRows, AnalysisRowShowsPlacesAndStatus) {
     // Group A complete: USA wins all, Schweiz second, Kolumbien third, Rumänien last.
     for (int m : f.t.ListGroupMatches(1, false)) {
         const auto& match = f.t.matches[m];
-        f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1,
-                      -1);
+        f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1, -1);
     }
     const RowBuilder rows = f.At(0);
     EXPECT_EQ(rows.AnalysisRow(0, 1).text, " 1\tUSA\t 3\t 3\t:\t 0\t 9\t 1\t 1\t 1\tqualifiziert");
-    EXPECT_EQ(rows.AnalysisRow(3, 1).text,
-              " 4\tRumänien\t 3\t 0\t:\t 3\t 0\t 4\t 4\t 4\tausgeschieden");
+    EXPECT_EQ(rows.AnalysisRow(3, 1).text, " 4\tRumänien\t 3\t 0\t:\t 3\t 0\t 4\t 4\t 4\tausgeschieden");
     EXPECT_EQ(Stops(rows.AnalysisRow(0, 1)),
               (std::vector<int>{0, 20, 75, 100, 110, 114, 137, 167, 187, 207, 232}));
     // A complete group needing no lots: its third with goals and points.
@@ -181,8 +175,7 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
     for (int code = 0; code < 5 * 5 * 5 * 5 * 5 && !(sawD && sawE); ++code) {
         Fixture f;
         int c = code;
-        for (int i = 0; i < 5; ++i, c /= 5)
-            f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
+        for (int i = 0; i < 5; ++i, c /= 5) f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
         const auto& a = f.t.analysis[4];
         if (a.thirdPointsMax != a.thirdPointsMin) continue;
         const auto fields = Fields(f.At(0).ThirdRow(4).text);
