@@ -1,11 +1,13 @@
 #include "views/match_info.h"
 
+#include "views/match_info_dialog.h"
+
 namespace views {
 
-// Until the entry dialog has its own class, the template alone is shown.
 void ShowMatchInfo(platform::Window& parent, Session& session) {
-    (void)session;
-    platform::Dialog dialog(parent, "WMUU01_SPIELE_ALLE_INFO");
+    // An opener without a valid selection has nothing to show.
+    if (session.currentMatch < 1 || session.currentMatch > model::kMatchCount) return;
+    MatchInfoDialog dialog(parent, session);
     dialog.Execute();
 }
 

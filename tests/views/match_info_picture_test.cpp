@@ -1,0 +1,253 @@
+// The pitch behind the match information dialog, recorded: where its lines
+// fall in a wide and in a tall window, which way the arcs turn, and which flags
+// are drawn where.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/fixtures.h"
+#include "../platform/wmf_writer.h"
+#include "platform/headless/headless_services.h"
+#include "platform/headless/window_host.h"
+#include "platform/recording_canvas.h"
+#include "resources/resources.h"
+#include "views/match_info_dialog.h"
+
+namespace {
+
+using platform::DrawCall;
+using platform::DrawKind;
+using platform::Point;
+using platform::Rect;
+using platform::headless::HeadlessServices;
+using platform::headless::HeadlessWindowHost;
+using platform::headless::Script;
+
+// The dialog's host with a client area of any size.
+class SizedHost : public HeadlessWindowHost {
+  public:
+    SizedHost(int width, int height)
+        : HeadlessWindowHost(*resources::FindDialog("WMUU01_SPIELE_ALLE_INFO")),
+          client_{0, 0, width, height} {}
+    Rect ClientRect() const override { return client_; }
+
+  private:
+    Rect client_;
+};
+
+struct Painted {
+    std::vector<DrawCall> calls;
+};
+
+Painted Paint(views::Session& session, int match, int width, int height) {
+    Script script("");
+    std::ostringstream out;
+    HeadlessServices services(script, out, "/prog/");
+    platform::FrameWindow frame(services, "Test", 0, "");
+    session.currentMatch = match;
+    views::MatchInfoDialog dialog(frame, session);
+    SizedHost host(width, height);
+    dialog.Attach(&host);
+    dialog.SetupWindow();
+    platform::RecordingCanvas dc;
+    dialog.Paint(dc);
+    dialog.Attach(nullptr);
+    return {dc.Calls()};
+}
+
+constexpr std::size_t kPitchCalls = 19;
+
+struct Bounds {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
+};
+Bounds BoundsOf(const std::vector<Point>& points) {
+    Bounds b;
+    for (Point p : points) {
+        b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
+        b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
+TEST(MatchInfoPicture, PitchFillsNinetyPercentOfTheLimitingDimensionAndIsCentred) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<Point> boundary;
+        int halfwayX;
+        Rect centreSpot;
+        int leftGoalX, rightGoalX, goalTop, goalBottom;
+    };
+    const Case cases[] = {
+        // 4.5 px per metre from the height (315 of 350), 164 px free on either side.
+        {"wide",
+         800,
+         350,
+         {{164, 18}, {636, 18}, {636, 333}, {164, 333}, {164, 18}},
+         398,
+         {396, 173, 400, 177},
+         163,
+         637,
+         157,
+         193},
+        // 3 px per metre from the width (315 of 350), 245 px free above and below.
+        {"tall",
+         350,
+         700,
+         {{18, 245}, {333, 245}, {333, 455}, {18, 455}, {18, 245}},
+         174,
+         {172, 348, 176, 352},
+         17,
+         334,
+         338,
+         362},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        views::Session s;
+        const Painted p = Paint(s, 1, c.width, c.height);
+        ASSERT_GE(p.calls.size(), kPitchCalls);
+        for (std::size_t i = 0; i < kPitchCalls; ++i) {
+            EXPECT_EQ(p.calls[i].pen.color, platform::kWhite) << i;
+            EXPECT_EQ(p.calls[i].pen.style, platform::PenStyle::Solid) << i;
+            EXPECT_EQ(p.calls[i].pen.width, 1) << i;  // one device pixel
+        }
+        EXPECT_EQ(p.calls[0].kind, DrawKind::Polyline);
+        EXPECT_EQ(p.calls[0].points, c.boundary);
+        EXPECT_EQ(p.calls[1].points, (std::vector<Point>{{c.halfwayX, c.boundary[0].y},
+                                                         {c.halfwayX, c.boundary[2].y}}));
+        ASSERT_EQ(p.calls[4].kind, DrawKind::Ellipse);
+        EXPECT_EQ(p.calls[4].box, c.centreSpot);
+        EXPECT_EQ(p.calls[4].brush, platform::SolidBrush(platform::kWhite));
+        EXPECT_EQ(p.calls[17].points,
+                  (std::vector<Point>{{c.leftGoalX, c.goalTop}, {c.leftGoalX, c.goalBottom}}));
+        EXPECT_EQ(p.calls[18].points,
+                  (std::vector<Point>{{c.rightGoalX, c.goalTop}, {c.rightGoalX, c.goalBottom}}));
+        // The three spots are the only filled figures.
+        for (std::size_t i : {7u, 11u}) {
+            EXPECT_EQ(p.calls[i].kind, DrawKind::Ellipse) << i;
+            EXPECT_EQ(p.calls[i].box.Width(), 4) << i;
+        }
+    }
+}
+
+TEST(MatchInfoPicture, ArcsBulgeTheRightWay) {
+    views::Session s;
+    // 4.5 px per metre, origin at (163.75, 17.5).
+    const Painted p = Paint(s, 1, 800, 350);
+    ASSERT_GE(p.calls.size(), kPitchCalls);
+    auto bounds = [&](std::size_t i) { return BoundsOf(p.calls[i].points); };
+
+    // Centre circle: from the top through the left half, then back through the right.
+    EXPECT_EQ(p.calls[2].points.front(), (Point{398, 135}));
+    EXPECT_NEAR(bounds(2).minX, 357, 1);
+    EXPECT_LE(bounds(2).maxX, 398);
+    EXPECT_NEAR(bounds(3).maxX, 438, 1);
+    EXPECT_GE(bounds(3).minX, 398);
+
+    // Penalty arcs outside their areas (16 m at x 236, 89 m at x 564).
+    EXPECT_NEAR(p.calls[8].points.front().x, 237, 1);
+    EXPECT_NEAR(p.calls[8].points.front().y, 208, 1);
+    EXPECT_GE(bounds(8).minX, 234);
+    EXPECT_NEAR(bounds(8).maxX, 254, 1);
+    EXPECT_LE(bounds(12).maxX, 566);
+    EXPECT_NEAR(bounds(12).minX, 546, 1);
+
+    // Corner arcs: five-pixel quarter circles inside the pitch (164..636, 18..333).
+    const Point corners[] = {{164, 18}, {636, 18}, {636, 333}, {164, 333}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const Bounds b = bounds(13 + k);
+        EXPECT_GE(b.minX, 164);
+        EXPECT_LE(b.maxX, 636);
+        EXPECT_GE(b.minY, 18);
+        EXPECT_LE(b.maxY, 333);
+        EXPECT_EQ(std::max(std::abs(b.maxX - corners[k].x), std::abs(b.minX - corners[k].x)), 5);
+        EXPECT_EQ(std::max(std::abs(b.maxY - corners[k].y), std::abs(b.minY - corners[k].y)), 5);
+    }
+}
+
+// A program directory with flag pictures for some teams: each a plain
+// rectangle filling its 74 × 48 frame.
+class FlagDir {
+  public:
+    explicit FlagDir(std::initializer_list<int> teams) {
+        path_ = std::filesystem::temp_directory_path() /
+                (std::string("tw_flags_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(path_);
+        const model::Tournament t;
+        for (int team : teams) {
+            using platform::testing_wmf::WmfWriter;
+            WmfWriter w;
+            w.Placeable(0, 0, 74, 48, 96)
+                .Brush(0, platform::Rgb(200, 0, team))
+                .Select(0)
+                .Rectangle(0, 0, 74, 48)
+                .Eof();
+            const auto bytes = w.Bytes();
+            std::ofstream(path_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+    ~FlagDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Dir() const { return path_.string() + "/"; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
+    struct Flag {
+        int team;
+        Rect box;  // where its rectangle lands
+    };
+    struct Case {
+        const char* name;
+        int match;
+        int width, height;  // of the client area at set-up
+        std::vector<Flag> flags;
+    };
+    // Twice the template: 2 px per dialog unit; the flag places are 61,23 and
+    // 175,23, 74 × 48 units.
+    const Case cases[] = {
+        {"both teams", 37, 628, 454, {{9, {122, 46, 270, 142}}, {23, {350, 46, 498, 142}}}},
+        {"three times the template",
+         37,
+         942,
+         681,
+         {{9, {183, 69, 405, 213}}, {23, {525, 69, 747, 213}}}},
+        {"the flag of the second team is missing", 1, 628, 454, {{9, {122, 46, 270, 142}}}},
+        {"teams not yet known", 52, 628, 454, {}},
+    };
+    FlagDir dir({9, 23, 1, 2});  // Deutschland, Niederlande, USA, Schweiz; not Bolivien
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        views::Session s;
+        s.programDir = dir.Dir();
+        if (c.match != 52) s.tournament = model::testing::DecidedGroupStage();
+        ASSERT_EQ(s.tournament.matches[c.match].team1, c.flags.empty() ? 0 : 9);
+        const Painted p = Paint(s, c.match, c.width, c.height);
+        ASSERT_EQ(p.calls.size(), kPitchCalls + c.flags.size());
+        for (std::size_t i = 0; i < c.flags.size(); ++i) {
+            const DrawCall& flag = p.calls[kPitchCalls + i];
+            ASSERT_EQ(flag.kind, DrawKind::Polygons);
+            EXPECT_EQ(flag.brush.color, platform::Rgb(200, 0, c.flags[i].team));
+            const Bounds b = BoundsOf(flag.polygons.at(0));
+            EXPECT_EQ((Rect{b.minX, b.minY, b.maxX, b.maxY}), c.flags[i].box);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The match information dialog on the desktop backend, rendered offscreen: the
+// pitch lies under the controls where the geometry puts it, the flags fill
+// their places, and no text of the template is cut off or runs into another
+// control. Each run leaves a picture in the build folder to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../model/fixtures.h"
+#include "../platform/wmf_writer.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
+#include "views/match_info_dialog.h"
+
+namespace {
+
+using platform::qt::QtServices;
+using platform::qt::QtWindowHost;
+
+QtServices& Services() {
+    static int argc = 1;
+    static char name[] = "match_info_render_test";
+    static char* argv[] = {name, nullptr};
+    static QtServices services(argc, argv);
+    return services;
+}
+
+constexpr QColor kFlagColor{200, 0, 0};
+
+// Flags for every team: red rectangles filling their frame.
+class FlagDir {
+  public:
+    // One folder per test: ctest runs the tests of this file side by side.
+    FlagDir()
+        : path_(std::filesystem::temp_directory_path() /
+                (std::string("tw_render_flags_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(path_);
+        const model::Tournament t;
+        platform::testing_wmf::WmfWriter w;
+        w.Placeable(0, 0, 74, 48, 96)
+            .Brush(0, platform::Rgb(kFlagColor.red(), kFlagColor.green(), kFlagColor.blue()))
+            .Select(0)
+            .Rectangle(0, 0, 74, 48)
+            .Eof();
+        const auto bytes = w.Bytes();
+        for (int team = 1; team <= model::kTeamCount; ++team) {
+            std::ofstream(path_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+    ~FlagDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Dir() const { return path_.string() + "/"; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+struct Rendered {
+    QImage image;
+    // Visible controls: id, geometry, and for texts whether they fit.
+    struct Control {
+        int id;
+        QRect rect;
+        std::string text;
+        int textWidth;
+        int textHeight;
+    };
+    std::vector<Control> controls;
+    // Ids of the first controls that Tab reaches from the first goal field.
+    std::vector<int> tabOrder;
+};
+
+// Opens the dialog on the desktop backend, grabs it once it is shown and closes it.
+Rendered Render(views::Session& session, int match, const std::string& png) {
+    Rendered out;
+    session.currentMatch = match;
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    views::MatchInfoDialog dialog(frame, session);
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto& host = dynamic_cast<QtWindowHost&>(dialog.Host());
+            QWidget* top = host.Top();
+            out.image = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const platform::qt::ControlEntry& c : host.Controls()) {
+                if (c.widget == nullptr || !c.widget->isVisible()) continue;
+                Rendered::Control control{c.id, c.widget->geometry(), {}, 0, 0};
+                if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+                    const QString text = label->text();
+                    control.text = text.toStdString();
+                    const QFontMetrics metrics(label->font());
+                    const QRect needed =
+                        metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, text);
+                    control.textWidth = needed.width();
+                    control.textHeight = metrics.height();
+                }
+                out.controls.push_back(control);
+            }
+            auto idOf = [&](QWidget* w) {
+                for (const platform::qt::ControlEntry& c : host.Controls()) {
+                    if (c.widget == w || c.edit == w) return c.id;
+                }
+                return 0;
+            };
+            QWidget* first = host.Find(1111)->widget;
+            for (QWidget* w = first; out.tabOrder.size() < 5; w = w->nextInFocusChain()) {
+                if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && idOf(w) != 0) {
+                    out.tabOrder.push_back(idOf(w));
+                }
+                if (w->nextInFocusChain() == first) break;
+            }
+            if (!png.empty()) out.image.save(QString::fromStdString(png));
+            dialog.EndDialog(platform::kIdCancel);
+        });
+    });
+    dialog.Execute();
+    return out;
+}
+
+bool IsWhite(QRgb c) {
+    return qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230;
+}
+bool IsGreen(QRgb c) {
+    return qRed(c) < 40 && qGreen(c) > 220 && qBlue(c) < 40;
+}
+
+void CheckRendering(const Rendered& r, bool knockout) {
+    ASSERT_FALSE(r.image.isNull());
+    const double w = r.image.width(), h = r.image.height();
+    const double s = 0.9 * h * 105 < 0.9 * w * 70 ? 0.9 * h / 70 : 0.9 * w / 105;
+    const double x0 = (w - 105 * s) / 2, y0 = (h - 70 * s) / 2;
+    auto px = [&](double x, double y) {
+        return r.image.pixel(static_cast<int>(std::lround(x0 + x * s)),
+                             static_cast<int>(std::lround(y0 + y * s)));
+    };
+    // The boundary's bottom line under the labels, and green just inside it.
+    EXPECT_TRUE(IsWhite(px(30, 70)));
+    EXPECT_TRUE(IsGreen(r.image.pixel(static_cast<int>(x0 + 30 * s),
+                                      static_cast<int>(std::lround(y0 + 70 * s)) - 4)));
+    // The halfway line between the flags.
+    EXPECT_TRUE(IsWhite(px(52, 10)));
+    // Flags: the middle of each flag place.
+    const double f = w / 314;
+    for (int left : {61, 175}) {
+        const QRgb c = r.image.pixel(static_cast<int>((left + 37) * f), static_cast<int>(47 * f));
+        EXPECT_EQ(c, kFlagColor.rgb()) << left;
+    }
+
+    // Texts fit their controls, and no two visible controls overlap.
+    bool shootOutShown = false;
+    for (const Rendered::Control& c : r.controls) {
+        if (c.id == 1113 || c.id == 1114) shootOutShown = true;
+        if (c.text.empty()) continue;
+        EXPECT_LE(c.textWidth, c.rect.width()) << c.id << " \"" << c.text << "\"";
+        EXPECT_LE(c.textHeight, c.rect.height() + 2) << c.id << " \"" << c.text << "\"";
+    }
+    EXPECT_EQ(shootOutShown, knockout);
+    for (std::size_t i = 0; i < r.controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < r.controls.size(); ++j) {
+            EXPECT_FALSE(r.controls[i].rect.intersects(r.controls[j].rect))
+                << r.controls[i].id << " \"" << r.controls[i].text << "\" and " << r.controls[j].id
+                << " \"" << r.controls[j].text << "\"";
+        }
+    }
+}
+
+TEST(MatchInfoRender, GroupMatch) {
+    FlagDir flags;
+    views::Session s;
+    s.programDir = flags.Dir();
+    s.tournament.SetResult(3, 1, 1, -1, -1);
+    s.referenceOffsetHours = 6;  // Deutschland
+    // USA - Schweiz in Detroit: the longest stadium name.
+    const Rendered r = Render(s, 3, TW_BINARY_DIR "/match_info_group.png");
+    CheckRendering(r, false);
+}
+
+TEST(MatchInfoRender, KnockoutMatchOnTheNextDay) {
+    FlagDir flags;
+    views::Session s;
+    s.programDir = flags.Dir();
+    s.tournament = model::testing::DecidedGroupStage();
+    s.tournament.SetResult(37, 10, 10, 11, 10);  // two digits in every field
+    s.referenceOffsetHours = 13;                 // Japan: the local date line is shown
+    const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_knockout.png");
+    CheckRendering(r, true);
+    EXPECT_EQ(r.tabOrder, (std::vector<int>{1111, 1112, 1113, 1114, 1}));
+    bool localDate = false;
+    for (const Rendered::Control& c : r.controls) localDate = localDate || c.id == 1136;
+    EXPECT_TRUE(localDate);
+}
+
+// With the program's own flags, to look at.
+TEST(MatchInfoRender, TheProgramsFlags) {
+    views::Session s;
+    s.programDir = TW_APP_DIR "/";
+    s.tournament = model::testing::DecidedGroupStage();
+    const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_flags.png");
+    ASSERT_FALSE(r.image.isNull());
+    const double f = r.image.width() / 314.0;
+    for (int left : {61, 175}) {
+        int coloured = 0;
+        for (int y = 23; y < 71; y += 4) {
+            for (int x = left; x < left + 74; x += 4) {
+                const QRgb c = r.image.pixel(static_cast<int>(x * f), static_cast<int>(y * f));
+                coloured += IsGreen(c) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(coloured, 50) << left;
+    }
+}
+
+// Every venue, stadium, team name and label of the schedule fits its place,
+// before and after the group stage is decided.
+TEST(MatchInfoRender, EveryMatchFits) {
+    FlagDir flags;
+    for (bool decided : {false, true}) {
+        views::Session s;
+        s.programDir = flags.Dir();
+        if (decided) s.tournament = model::testing::DecidedGroupStage();
+        for (int m = 1; m <= model::kMatchCount; ++m) {
+            SCOPED_TRACE(m);
+            const Rendered r =
+                Render(s, m, m == 51 && decided ? TW_BINARY_DIR "/match_info_51.png" : "");
+            for (const Rendered::Control& c : r.controls) {
+                if (c.text.empty()) continue;
+                EXPECT_LE(c.textWidth, c.rect.width()) << c.id << " \"" << c.text << "\"";
+            }
+        }
+    }
+}
+
+}  // namespace

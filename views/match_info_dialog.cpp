@@ -1,0 +1,518 @@
+#include "views/match_info_dialog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "resources/help_contexts.h"
+#include "resources/resources.h"
+#include "timezones/kickoff.h"
+#include "views/picture.h"
+
+namespace views {
+
+using platform::kIdCancel;
+using platform::kIdOk;
+using resources::LoadString;
+
+namespace {
+
+constexpr const char* kTemplate = "WMUU01_SPIELE_ALLE_INFO";
+constexpr int kTemplateWidth = 314;
+
+// Controls.
+constexpr int kTeam1 = 1101;
+constexpr int kTeam2 = 1102;
+constexpr int kCode1 = 1103;
+constexpr int kCode2 = 1104;
+constexpr int kReferenceDate = 1105;
+constexpr int kReferenceTime = 1106;
+constexpr int kLocalTime = 1107;
+constexpr int kGoals1 = 1111;
+constexpr int kGoals2 = 1112;
+constexpr int kPenalties1 = 1113;
+constexpr int kPenalties2 = 1114;
+constexpr int kShootOutLabel = 1115;
+constexpr int kCity = 1131;
+constexpr int kStadium = 1132;
+constexpr int kCapacity = 1133;
+constexpr int kHeading = 1135;
+constexpr int kLocalDate = 1136;
+constexpr int kHelp = 998;
+constexpr int kEntryFields[] = {kGoals1, kGoals2, kPenalties1, kPenalties2};
+constexpr int kFieldChars = 2;
+
+// Strings.
+constexpr int kStrGroupMatch = 1;
+constexpr int kStrRoundOf16 = 2;
+constexpr int kStrQuarterFinal = 3;
+constexpr int kStrSemiFinal = 4;
+constexpr int kStrThirdPlace = 5;
+constexpr int kStrFinal = 6;
+constexpr int kStrShootOut = 7;
+constexpr int kStrClock = 8;
+constexpr int kCaptionTooEarly = 17;
+constexpr int kTextTooEarly = 18;
+constexpr int kCaptionMissing = 19;
+constexpr int kTextShootOutWithoutScore = 20;
+constexpr int kTextBothGoals = 21;
+constexpr int kCaptionNeedlessShootOut = 22;
+constexpr int kTextNeedlessShootOut = 23;
+constexpr int kTextBothPenalties = 24;
+constexpr int kCaptionMissingShootOut = 25;
+constexpr int kTextMissingShootOut = 26;
+constexpr int kCaptionWrongShootOut = 27;
+constexpr int kTextWrongShootOut = 28;
+constexpr int kCaptionDelete = 29;
+constexpr int kTextDeleteBefore = 30;
+constexpr int kTextDeleteAfter = 31;
+constexpr int kCaptionEntry = 32;
+constexpr int kTextEntry = 33;
+constexpr int kCaptionChange = 34;
+constexpr int kTextChange = 35;
+constexpr int kCaptionWarning = 36;
+constexpr int kTextGroupLots = 37;
+constexpr int kTextThirdLots = 38;
+constexpr int kTextRoundOf16Results = 39;
+constexpr int kTextFinalResults = 40;
+constexpr int kTextThirdPlaceResult = 41;
+constexpr int kTextLaterResultsBefore = 42;
+constexpr int kTextLaterResultsAfter = 43;
+constexpr int kTextPlacesSet = 44;
+constexpr int kCaptionPlacesSet = 45;
+
+constexpr const char* kParagraph = "\r\n\r\n";
+
+// The value of an entry field: −1 when empty. The fields take two digits at
+// most; anything else that reached them reads as far as it is a number.
+int FieldValue(std::string_view text) {
+    text = text.substr(0, kFieldChars);
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)end;
+    return error == std::errc() && value >= 0 ? value : -1;
+}
+
+std::string Number(int value) {
+    return value < 0 ? std::string() : std::to_string(value);
+}
+
+// 1 when team 1 wins by these values, 2 when team 2 does, 0 for a draw (or no result).
+int Winner(int goals1, int goals2, int penalties1, int penalties2) {
+    if (goals1 < 0) return 0;
+    if (goals1 > goals2 || (goals1 == goals2 && penalties1 > penalties2)) return 1;
+    if (goals1 < goals2 || (goals1 == goals2 && penalties1 < penalties2)) return 2;
+    return 0;
+}
+
+// Pixel positions of the pitch, a field of 105 × 70 metres scaled into the window.
+class Pitch {
+  public:
+    static constexpr double kLength = 105.0;
+    static constexpr double kWidth = 70.0;
+
+    explicit Pitch(const platform::Rect& client) {
+        const double w = client.Width();
+        const double h = client.Height();
+        scale_ = 0.9 * h * kLength < 0.9 * w * kWidth ? 0.9 * h / kWidth : 0.9 * w / kLength;
+        x0_ = client.left + (w - kLength * scale_) / 2.0;
+        y0_ = client.top + (h - kWidth * scale_) / 2.0;
+    }
+    // A point in metres, with an extra offset in whole pixels added before rounding.
+    platform::Point operator()(double x, double y, int dxPixels = 0, int dyPixels = 0) const {
+        return {static_cast<int>(std::lround(x0_ + x * scale_ + dxPixels)),
+                static_cast<int>(std::lround(y0_ + y * scale_ + dyPixels))};
+    }
+
+  private:
+    double scale_ = 1.0;
+    double x0_ = 0.0;
+    double y0_ = 0.0;
+};
+
+void Lines(platform::Canvas& dc, std::initializer_list<platform::Point> points) {
+    dc.Polyline(std::span<const platform::Point>(points.begin(), points.size()));
+}
+
+void Arc(platform::Canvas& dc, platform::Point corner1, platform::Point corner2,
+         platform::Point start, platform::Point end) {
+    dc.Arc(corner1.x, corner1.y, corner2.x, corner2.y, start.x, start.y, end.x, end.y);
+}
+
+// A filled spot of two pixels around a point.
+void Spot(platform::Canvas& dc, const Pitch& at, double x, double y) {
+    const platform::Point a = at(x, y, -2, -2);
+    const platform::Point b = at(x, y, 2, 2);
+    dc.Ellipse(a.x, a.y, b.x, b.y);
+}
+
+}  // namespace
+
+// --- construction -------------------------------------------------------------------
+
+MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, kTemplate),
+      session_(session),
+      match_(std::clamp(session.currentMatch, 1, model::kMatchCount)) {
+    if (match_ <= model::kGroupMatchCount) {
+        headingText_ = std::string(LoadString(kStrGroupMatch)) + ' ' +
+                       model::Tournament::GroupLetter(session_.tournament.GroupOfMatch(match_));
+    } else if (match_ <= 44) {
+        headingText_ = LoadString(kStrRoundOf16);
+    } else if (match_ <= 48) {
+        headingText_ = LoadString(kStrQuarterFinal);
+    } else if (match_ <= 50) {
+        headingText_ = LoadString(kStrSemiFinal);
+    } else if (match_ == 51) {
+        headingText_ = LoadString(kStrThirdPlace);
+    } else {
+        headingText_ = LoadString(kStrFinal);
+    }
+    OnCommand(kIdOk, &MatchInfoDialog::CmOk);
+    OnCommand(kHelp, &MatchInfoDialog::CmHelp);
+}
+
+// A dialog unwound before its end still gives the cursor back.
+MatchInfoDialog::~MatchInfoDialog() {
+    RestoreCursor();
+}
+
+void MatchInfoDialog::OnDestroy() {
+    RestoreCursor();
+}
+
+void MatchInfoDialog::RestoreCursor() {
+    if (!waitCursor_) return;
+    waitCursor_ = false;
+    Sys().SetCursor(platform::Cursor::Normal);
+}
+
+// --- set-up ---------------------------------------------------------------------------
+
+void MatchInfoDialog::SetupWindow() {
+    platform::WindowHost& host = Host();
+    scale_ = static_cast<double>(ClientRect().Width()) / kTemplateWidth;
+    for (int id : kEntryFields) {
+        host.LimitText(id, kFieldChars);
+        host.SetDigitsOnly(id, true);
+    }
+
+    const model::Tournament& t = session_.tournament;
+    const model::Match& match = CurrentMatch();
+    host.SetText(kShootOutLabel, IsKnockout() ? LoadString(kStrShootOut) : std::string_view());
+    if (match.team1 > 0) {
+        host.SetText(kTeam1, t.teams[match.team1].name);
+        host.SetText(kCode1, t.teams[match.team1].code);
+    } else {
+        host.SetText(kTeam1, match.label1);
+        host.SetText(kCode1, "");
+    }
+    if (match.team2 > 0) {
+        host.SetText(kTeam2, t.teams[match.team2].name);
+        host.SetText(kCode2, t.teams[match.team2].code);
+    } else {
+        host.SetText(kTeam2, match.label2);
+        host.SetText(kCode2, "");
+    }
+    const model::MatchResult& stored = match.result;
+    const bool hasGoals = stored.goals1 >= 0;
+    host.SetText(kGoals1, hasGoals ? Number(stored.goals1) : std::string());
+    host.SetText(kGoals2, hasGoals ? Number(stored.goals2) : std::string());
+    const bool hasPenalties = stored.penalties1 >= 0;
+    host.SetText(kPenalties1, hasPenalties ? Number(stored.penalties1) : std::string());
+    host.SetText(kPenalties2, hasPenalties ? Number(stored.penalties2) : std::string());
+    host.SetText(kHeading, headingText_);
+
+    const std::string clock(LoadString(kStrClock));
+    const timezones::KickoffText reference =
+        timezones::FormatKickoff(match.hour, match.minute, session_.referenceOffsetHours,
+                                 session_.referenceOffsetMinutes, session_.regional);
+    host.SetText(kReferenceTime, ' ' + reference.text + ' ' + clock);
+    host.SetText(kReferenceDate, ' ' + timezones::FormatMatchDate(match.day + reference.dayShift,
+                                                                  session_.regional));
+    const model::Venue& venue = t.venues[match.venue];
+    const timezones::KickoffText local = timezones::FormatKickoff(
+        match.hour, match.minute, venue.offsetFromNewYork, 0, session_.regional);
+    host.SetText(kLocalTime, local.text + ' ' + clock);
+    // The venue's date is the match day; it needs a line of its own only when
+    // the reference zone has already moved on to the next day.
+    if (reference.dayShift > 0) {
+        host.SetText(kLocalDate, timezones::FormatMatchDate(match.day, session_.regional));
+        host.Show(kLocalDate, true);
+    } else {
+        host.SetText(kLocalDate, "");
+        host.Show(kLocalDate, false);
+    }
+    host.SetText(kCity, ' ' + std::string(venue.city));
+    host.SetText(kStadium, ' ' + std::string(venue.stadium));
+    host.SetText(kCapacity, ' ' + std::to_string(venue.capacity));
+
+    // The template already puts the shoot-out fields after the goals in the tab order.
+    host.Show(kPenalties1, IsKnockout());
+    host.Show(kPenalties2, IsKnockout());
+}
+
+// --- checking the entry -------------------------------------------------------------------
+
+int MatchInfoDialog::Ask(int textId, int captionId, unsigned buttons) {
+    return Ask(std::string(LoadString(textId)), captionId, buttons);
+}
+
+int MatchInfoDialog::Ask(const std::string& text, int captionId, unsigned buttons) {
+    return Sys().MessageBox(this, text, LoadString(captionId), buttons);
+}
+
+MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
+    const model::Tournament& t = session_.tournament;
+    const model::Match& match = CurrentMatch();
+    platform::WindowHost& host = Host();
+    const std::string goals1Text = host.Text(kGoals1);
+    const std::string goals2Text = host.Text(kGoals2);
+    // A group match has no shoot-out: its hidden fields count as empty.
+    const std::string penalties1Text = IsKnockout() ? host.Text(kPenalties1) : std::string();
+    const std::string penalties2Text = IsKnockout() ? host.Text(kPenalties2) : std::string();
+    const int goals1 = FieldValue(goals1Text);
+    const int goals2 = FieldValue(goals2Text);
+    const int penalties1 = FieldValue(penalties1Text);
+    const int penalties2 = FieldValue(penalties2Text);
+    const int goalFields = (goals1 >= 0) + (goals2 >= 0);
+    const int penaltyFields = (penalties1 >= 0) + (penalties2 >= 0);
+
+    std::string matchText = match.team1 > 0 ? std::string(t.teams[match.team1].code) : "---";
+    matchText += match.team2 > 0 ? " - " + std::string(t.teams[match.team2].code) : " : ---";
+
+    // 1. No result before both teams are known.
+    if ((match.team1 == 0 || match.team2 == 0) && goalFields + penaltyFields > 0) {
+        Ask(kTextTooEarly, kCaptionTooEarly, platform::kMbOk);
+        for (int id : kEntryFields) host.SetText(id, "");
+        return Outcome::Stay;
+    }
+
+    // 2. No score: nothing to do, or the stored result is deleted.
+    if (goalFields == 0) {
+        if (penaltyFields > 0) {
+            Ask(kTextShootOutWithoutScore, kCaptionMissing, platform::kMbOk);
+            return Outcome::Stay;
+        }
+        if (!match.HasResult()) return Outcome::Nothing;
+        const std::string text = std::string(LoadString(kTextDeleteBefore)) + kParagraph +
+                                 matchText + kParagraph + std::string(LoadString(kTextDeleteAfter));
+        if (Ask(text, kCaptionDelete, platform::kMbOkCancel) != kIdOk) return Outcome::Stay;
+        entryGoals1_ = entryGoals2_ = entryPenalties1_ = entryPenalties2_ = -1;
+        return Outcome::Accept;
+    }
+
+    // 3. Half a score.
+    if (goalFields == 1) {
+        Ask(kTextBothGoals, kCaptionMissing, platform::kMbOk);
+        return Outcome::Stay;
+    }
+
+    // 4. A score, and for a knockout match a shoot-out that decides a draw.
+    entryGoals1_ = goals1;
+    entryGoals2_ = goals2;
+    matchText += "   " + Number(goals1) + " : " + Number(goals2);
+    entryPenalties1_ = IsKnockout() ? penalties1 : -1;
+    entryPenalties2_ = IsKnockout() ? penalties2 : -1;
+    if (IsKnockout()) {
+        if (goals1 != goals2) {
+            if (penaltyFields > 0) {
+                if (Ask(kTextNeedlessShootOut, kCaptionNeedlessShootOut, platform::kMbOkCancel) !=
+                    kIdOk) {
+                    return Outcome::Stay;
+                }
+                entryPenalties1_ = entryPenalties2_ = -1;
+            }
+        } else if (penaltyFields == 1) {
+            Ask(kTextBothPenalties, kCaptionMissing, platform::kMbOk);
+            return Outcome::Stay;
+        } else if (penaltyFields == 0) {
+            Ask(kTextMissingShootOut, kCaptionMissingShootOut, platform::kMbOk);
+            return Outcome::Stay;
+        } else if (penalties1 == penalties2) {
+            Ask(kTextWrongShootOut, kCaptionWrongShootOut, platform::kMbOk);
+            return Outcome::Stay;
+        }
+        if (entryPenalties1_ >= 0) {
+            matchText += " (" + Number(entryPenalties1_) + " : " + Number(entryPenalties2_) + ")";
+        }
+    }
+
+    // 5. Against the stored result.
+    const model::MatchResult& stored = match.result;
+    if (entryGoals1_ == stored.goals1 && entryGoals2_ == stored.goals2 &&
+        entryPenalties1_ == stored.penalties1 && entryPenalties2_ == stored.penalties2) {
+        return Outcome::Nothing;
+    }
+    const bool isNew = !match.HasResult();
+    const std::string text =
+        std::string(LoadString(isNew ? kTextEntry : kTextChange)) + kParagraph + matchText;
+    if (Ask(text, isNew ? kCaptionEntry : kCaptionChange, platform::kMbOkCancel) != kIdOk) {
+        return Outcome::Stay;
+    }
+    return Outcome::Accept;
+}
+
+// The stored winner against the winner of the entry; a deletion always counts.
+bool MatchInfoDialog::WinnerChanges() const {
+    const model::MatchResult& s = CurrentMatch().result;
+    const int stored = Winner(s.goals1, s.goals2, s.penalties1, s.penalties2);
+    const int entered = Winner(entryGoals1_, entryGoals2_, entryPenalties1_, entryPenalties2_);
+    return (stored == 2 && entered == 1) || (stored == 1 && entered == 2) || entryGoals1_ == -1;
+}
+
+bool MatchInfoDialog::ConfirmWarnings() {
+    const model::Tournament& t = session_.tournament;
+    const bool group = !IsKnockout();
+    const int g = group ? t.GroupOfMatch(match_) : 0;
+    auto confirmed = [this](const std::string& text) {
+        return Ask(text, kCaptionWarning, platform::kMbOkCancel) == kIdOk;
+    };
+
+    if (group && t.RankState(g) == model::kRankSetByUser) {
+        Ask(kTextPlacesSet, kCaptionPlacesSet, platform::kMbOk);
+        return true;
+    }
+    if (!CurrentMatch().HasResult()) return true;
+    // The final and the match for third place lead nowhere; a knockout result
+    // whose winner stays leaves the later matches as they are.
+    if (!group && !(WinnerChanges() && match_ <= 50)) return true;
+    if (group && t.RankState(g) == model::kRankByLot &&
+        !confirmed(std::string(LoadString(kTextGroupLots)))) {
+        return false;
+    }
+    if (group && t.AnyThirdLot() && !confirmed(std::string(LoadString(kTextThirdLots)))) {
+        return false;
+    }
+    const int k = t.FindDependentResult(match_);
+    std::string text;
+    if (k == 1) {
+        text = LoadString(kTextRoundOf16Results);
+    } else if (k == 52) {
+        text = LoadString(kTextFinalResults);
+    } else if (k == 51) {
+        text = LoadString(kTextThirdPlaceResult);
+    } else if (k != 0) {
+        text = std::string(LoadString(kTextLaterResultsBefore)) + ' ' + std::to_string(k) + ' ' +
+               std::string(LoadString(kTextLaterResultsAfter));
+    }
+    return text.empty() || confirmed(text);
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void MatchInfoDialog::CmOk() {
+    // Each press decides afresh: a confirmation given before a cancelled
+    // warning must not carry an entry refused since.
+    accepted_ = false;
+    switch (ValidateEntry()) {
+        case Outcome::Stay:
+            return;
+        case Outcome::Nothing:
+            if (CanClose()) EndDialog(kIdCancel);
+            return;
+        case Outcome::Accept:
+            accepted_ = true;
+            break;
+    }
+    if (!ConfirmWarnings()) return;
+
+    model::Tournament& t = session_.tournament;
+    if (!IsKnockout()) {
+        // With one to three open matches the group analysis takes a moment.
+        const int open = t.ListGroupMatches(t.GroupOfMatch(match_), true).size();
+        if (open >= 1 && open <= 3 && !waitCursor_) {
+            Sys().SetCursor(platform::Cursor::Wait);
+            waitCursor_ = true;
+        }
+    }
+    t.SetResult(match_, entryGoals1_, entryGoals2_, entryPenalties1_, entryPenalties2_);
+    if (CanClose()) EndDialog(kIdOk);
+}
+
+void MatchInfoDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kMatchInfo);
+}
+
+// --- painting --------------------------------------------------------------------------------
+
+// A football pitch in white lines on the green dialog, filling 90 % of the
+// limiting dimension, and the two flags in the places the template keeps for them.
+void MatchInfoDialog::Paint(platform::Canvas& dc) {
+    dc.Save();
+    dc.SelectBrush(platform::SolidBrush(platform::kWhite));
+    dc.SelectPen(platform::WhitePen());
+    const Pitch at(ClientRect());
+
+    Lines(dc, {at(0, 0), at(105, 0), at(105, 70), at(0, 70), at(0, 0)});  // boundary
+    Lines(dc, {at(52, 0), at(52, 70)});                                   // halfway line
+    Arc(dc, at(43, 26), at(61, 44), at(52, 26), at(52, 44));              // centre circle
+    Arc(dc, at(43, 26), at(61, 44), at(52, 44), at(52, 26));
+    Spot(dc, at, 52, 35);
+
+    Lines(dc, {at(0, 15), at(16, 15), at(16, 55), at(0, 55)});  // left penalty area
+    Lines(dc, {at(0, 25), at(5, 25), at(5, 45), at(0, 45)});    // left goal area
+    Spot(dc, at, 11, 35);
+    Arc(dc, at(2, 26), at(20, 44), at(16, 42), at(16, 28, -2));
+
+    Lines(dc, {at(105, 15), at(89, 15), at(89, 55), at(105, 55)});  // right penalty area
+    Lines(dc, {at(105, 25), at(100, 25), at(100, 45), at(105, 45)});
+    Spot(dc, at, 94, 35);
+    Arc(dc, at(103, 26), at(85, 44), at(89, 28, 2), at(89, 42));
+
+    // Corner arcs: quarter circles of five pixels inside the pitch.
+    Arc(dc, at(0, 0, -5, -5), at(0, 0, 5, 5), at(0, 0, 0, 5), at(0, 0, 5, 0));
+    Arc(dc, at(105, 0, -5, -5), at(105, 0, 5, 5), at(105, 0, -5, 0), at(105, 0, 0, 5));
+    Arc(dc, at(105, 70, -5, -5), at(105, 70, 5, 5), at(105, 70, 0, -5), at(105, 70, -5, 0));
+    Arc(dc, at(0, 70, -5, -5), at(0, 70, 5, 5), at(0, 70, 5, 0), at(0, 70, 0, -5));
+
+    // The goals, one pixel outside the goal lines.
+    Lines(dc, {at(0, 31, -1), at(0, 39, -1)});
+    Lines(dc, {at(105, 31, 1), at(105, 39, 1)});
+
+    // The flag places are the template's hidden statics, scaled as the window is.
+    const model::Match& match = CurrentMatch();
+    const double f = scale_;
+    auto scaled = [f](int units) { return static_cast<int>(std::lround(units * f)); };
+    const std::pair<int, int> flags[] = {{match.team1, 61}, {match.team2, 175}};
+    for (const auto& [team, left] : flags) {
+        if (team <= 0) continue;
+        dc.Save();
+        dc.SetMapMode(platform::MapMode::Isotropic);
+        dc.SetViewportOrg(scaled(left), scaled(23));
+        dc.SetWindowExt(scaled(74), scaled(48));
+        dc.SetViewportExt(scaled(74), scaled(48));
+        PlayPicture(dc, session_.programDir + std::string(session_.tournament.TeamFlagFile(team)));
+        dc.Restore();
+    }
+    dc.Restore();
+}
+
+// Buttons opaque, texts black on the pitch, the dialog green; the edit fields
+// keep their own look.
+platform::ControlColors MatchInfoDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    platform::ControlColors colors;
+    switch (kind) {
+        case platform::ControlKind::Button:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Static:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Transparent;
+            colors.textColor = platform::kBlack;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Dialog:
+            colors.handled = true;
+            colors.brush = platform::SolidBrush(platform::kGreen);
+            break;
+        default:
+            break;
+    }
+    return colors;
+}
+
+}  // namespace views

@@ -1,0 +1,71 @@
+#pragma once
+// The one dialog in which results are entered, changed and deleted. It shows
+// the session's currentMatch: teams, codes, score and shoot-out fields, the
+// kickoff in the reference zone and at the venue, venue, stadium and capacity,
+// over a football pitch with the two teams' flags.
+//
+// The most important method is ValidateEntry: it reads the fields, refuses
+// what cannot be a result, asks for confirmation and decides whether the "&OK"
+// handler stores anything. The handler then warns about lots and later results
+// that the change removes, and hands the entry to Tournament::SetResult.
+
+#include <string>
+
+#include "model/tournament.h"
+#include "platform/window.h"
+#include "views/session.h"
+
+namespace views {
+
+class MatchInfoDialog : public platform::Dialog {
+  public:
+    // What ValidateEntry decides for the entry in the fields.
+    enum class Outcome {
+        Accept,   // confirmed: store it
+        Nothing,  // nothing to store: the dialog ends as if cancelled
+        Stay,     // refused or not confirmed: the dialog stays open
+    };
+
+    MatchInfoDialog(platform::Window& parent, Session& session);
+    ~MatchInfoDialog() override;
+
+    void SetupWindow() override;
+    void OnDestroy() override;
+    void Paint(platform::Canvas& dc) override;
+    platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
+
+    const std::string& HeadingText() const { return headingText_; }
+    // True when the last "&OK" ended in a confirmed entry.
+    bool Accepted() const { return accepted_; }
+    // Client width at set-up divided by the template width; places the flags.
+    double Scale() const { return scale_; }
+
+  private:
+    void CmOk();    // 1
+    void CmHelp();  // 998
+
+    Outcome ValidateEntry();
+    // The boxes about lots and later results; false when one was cancelled.
+    bool ConfirmWarnings();
+    bool WinnerChanges() const;
+    void RestoreCursor();
+
+    bool IsKnockout() const { return match_ > model::kGroupMatchCount; }
+    const model::Match& CurrentMatch() const { return session_.tournament.matches[match_]; }
+    int Ask(int textId, int captionId, unsigned buttons);
+    int Ask(const std::string& text, int captionId, unsigned buttons);
+
+    Session& session_;
+    int match_;
+    std::string headingText_;
+    // The entry as read and checked; −1 means empty.
+    int entryGoals1_ = -1;
+    int entryGoals2_ = -1;
+    int entryPenalties1_ = -1;
+    int entryPenalties2_ = -1;
+    bool accepted_ = false;
+    double scale_ = 1.0;
+    bool waitCursor_ = false;
+};
+
+}  // namespace views
