@@ -17,6 +17,8 @@
 //    157  "     ----     [%s%s]"       caption suffix with results name and extension
 //    160  "Feature not implemented."   text of the boxes of commands not built
 //    161-169                           their captions, commands 106, 107, 242-245, 902-904
+//    170-195                           messages about a damaged help file
+//   5100-5113                          the help viewer's words and the message-box buttons
 //   5029  "........"                   team not yet known in list rows
 //   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
 
@@ -211,6 +213,34 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {168, " Hilfe - Befehle "},
     {169, " Hilfe - Proceduren "},
 
+    // Damaged help file; %1 the line, %2 a context number.
+    {170, "Die Hilfedatei lässt sich nicht lesen."},
+    {171, "Die Hilfedatei ist zu groß."},
+    {172, "Hilfedatei, Zeile %1: kein gültiger UTF-8-Text."},
+    {173, "Hilfedatei, Zeile %1: unzulässiges Steuerzeichen."},
+    {174, "Hilfedatei, Zeile %1: die Zeile ist zu lang."},
+    {175, "Hilfedatei, Zeile %1: unbekannte Anweisung."},
+    {176, "Hilfedatei, Zeile %1: ungültige Kontextnummer."},
+    {177, "Hilfedatei, Zeile %1: die Kontextnummer %2 ist doppelt vergeben."},
+    {178, "Hilfedatei, Zeile %1: das Thema hat keinen Titel."},
+    {179, "Hilfedatei, Zeile %1: der Titel ist zu lang."},
+    {180, "Hilfedatei, Zeile %1: Text vor dem ersten Thema."},
+    {181, "Hilfedatei, Zeile %1: die Angabe steht doppelt."},
+    {182, "Hilfedatei, Zeile %1: ungültiges Zeichen nach einem umgekehrten Schrägstrich."},
+    {183, "Hilfedatei, Zeile %1: ein Verweis ist nicht abgeschlossen."},
+    {184, "Hilfedatei, Zeile %1: ein Verweis hat keinen Text."},
+    {185, "Hilfedatei, Zeile %1: } ohne vorangehende {."},
+    {186, "Hilfedatei, Zeile %1: leere Überschrift."},
+    {187, "Hilfedatei, Zeile %1: der Absatz ist zu lang."},
+    {188, "Hilfedatei, Zeile %1: zu viele Themen."},
+    {189, "Hilfedatei, Zeile %1: Verweis auf das fehlende Thema %2."},
+    {190, "Die Hilfedatei enthält kein Thema."},
+    {191, "Die Hilfedatei nennt kein Inhaltsverzeichnis."},
+    {192, "Das Inhaltsverzeichnis der Hilfedatei (Thema %2) fehlt."},
+    {193, "Die Hilfedatei nennt kein Thema zur Benutzung der Hilfe."},
+    {194, "Das Thema zur Benutzung der Hilfe (Thema %2) fehlt."},
+    {195, "Die Hilfedatei ist beschädigt."},
+
     // Month names of the long date with the month first (199 + month).
     {200, "Januar, %d 1994"},
     {201, "Februar, %d 1994"},
@@ -348,6 +378,17 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5028, "keine Aussage"},
     {5029, "........"},
     {5030, "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "},
+
+    // The help viewer and the message-box buttons of the desktop.
+    {5100, "Hilfe"},
+    {5101, "Zurück"},
+    {5102, "Inhalt"},
+    {5103, "Die Hilfedatei %s konnte nicht gelesen werden."},
+    {5104, "Zu diesem Thema gibt es keinen Eintrag."},
+    {5110, "OK"},
+    {5111, "Abbrechen"},
+    {5112, "&Ja"},
+    {5113, "&Nein"},
 });
 
 constexpr bool StrictlyAscending() {

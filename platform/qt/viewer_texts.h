@@ -1,20 +1,21 @@
 #pragma once
 // The few words the Qt backend itself shows: the help viewer's window and
-// buttons and the message-box buttons. Kept together here until they join the
-// string table.
+// buttons and the message-box buttons, from the string table.
+
+#include "resources/resources.h"
 
 namespace platform::qt::texts {
 
-inline constexpr const char* kHelpTitle = "Hilfe";
-inline constexpr const char* kHelpBack = "Zurück";
-inline constexpr const char* kHelpContents = "Inhalt";
+inline const char* const kHelpTitle = resources::LoadString(5100).data();
+inline const char* const kHelpBack = resources::LoadString(5101).data();
+inline const char* const kHelpContents = resources::LoadString(5102).data();
 // %s: the path of the help file.
-inline constexpr const char* kHelpFileUnreadable = "Die Hilfedatei %s konnte nicht gelesen werden.";
-inline constexpr const char* kHelpNoTopic = "Zu diesem Thema gibt es keinen Eintrag.";
+inline const char* const kHelpFileUnreadable = resources::LoadString(5103).data();
+inline const char* const kHelpNoTopic = resources::LoadString(5104).data();
 
-inline constexpr const char* kButtonOk = "OK";
-inline constexpr const char* kButtonCancel = "Abbrechen";
-inline constexpr const char* kButtonYes = "&Ja";
-inline constexpr const char* kButtonNo = "&Nein";
+inline const char* const kButtonOk = resources::LoadString(5110).data();
+inline const char* const kButtonCancel = resources::LoadString(5111).data();
+inline const char* const kButtonYes = resources::LoadString(5112).data();
+inline const char* const kButtonNo = resources::LoadString(5113).data();
 
 }  // namespace platform::qt::texts

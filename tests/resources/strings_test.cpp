@@ -80,7 +80,8 @@ TEST(StringTable, TextsAreCleanUtf8WithRealControlCharacters) {
 }
 
 TEST(StringTable, OnlyKnownFormatConversions) {
-    const std::regex conversion("%(s|i|d|c|2d|02d)");
+    // %1 and %2 are the help file reader's numbered places (line, context).
+    const std::regex conversion("%(s|i|d|c|2d|02d|1|2)");
     for (const auto& entry : AllStrings()) {
         const std::string text(entry.text);
         const std::string rest = std::regex_replace(text, conversion, "");
