@@ -61,7 +61,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
     // The pictures lie beside the built program, not beside this test.
     session.programDir = std::string(TW_APP_DIR) + "/";
 
-    bool sawLogo = false, sawAbout = false, checkedMain = false;
+    bool sawLogo = false, sawAbout = false, sawList = false, checkedMain = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -79,6 +79,10 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
             } else if (!sawAbout) {
                 sawAbout = true;
                 Keep(dialog->grab().toImage(), "about");
+                dialog->reject();
+            } else if (!sawList) {
+                sawList = true;
+                Keep(dialog->grab().toImage(), "all_matches");
                 dialog->reject();
             }
             return;
@@ -113,6 +117,11 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
         // still in this call, fires again inside the dialog's loop.
         QTimer::singleShot(0, [&] {
             main.Command(999, 0);
+            // The list of all matches with results of every kind.
+            session.tournament.SetResult(1, 1, 0, -1, -1);
+            session.tournament.SetResult(2, 2, 2, -1, -1);
+            main.Command(201, 0);
+            session.MarkResultsSaved();  // nothing to ask when closing
             main.Close();
         });
     });
@@ -120,6 +129,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
     services.Run(main);
     EXPECT_TRUE(sawLogo);
     EXPECT_TRUE(sawAbout);
+    EXPECT_TRUE(sawList);
     EXPECT_TRUE(checkedMain);
 }
 
