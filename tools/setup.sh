@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libqt6svg6 libgtest-dev libgmock-dev
           googletest libbenchmark-dev libwmf-bin libwps-tools poppler-utils xdg-utils
           fonts-dejavu-core)
 
