@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,20 +24,60 @@ std::string ReadFile(const std::filesystem::path& path) {
     return contents.str();
 }
 
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::size_t SkipBlanks(const std::string& s, std::size_t i) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+std::size_t SkipDigits(const std::string& s, std::size_t i) {
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+struct Constant {
+    std::string name;
+    int value;
+};
+
+// The lines "constexpr int kName = 123;" of the header.
+std::vector<Constant> HeaderConstants(const std::string& header) {
+    std::vector<Constant> constants;
+    const std::string intro = "constexpr int k";
+    for (std::size_t pos = header.find(intro); pos != std::string::npos;
+         pos = header.find(intro, pos + 1)) {
+        std::size_t i = pos + intro.size() - 1;
+        std::size_t nameEnd = i;
+        while (nameEnd < header.size() && IsIdentifierChar(header[nameEnd])) ++nameEnd;
+        i = SkipBlanks(header, nameEnd);
+        if (i >= header.size() || header[i] != '=') continue;
+        i = SkipBlanks(header, i + 1);
+        std::size_t digitsEnd = SkipDigits(header, i);
+        if (digitsEnd == i || SkipBlanks(header, digitsEnd) >= header.size() ||
+            header[SkipBlanks(header, digitsEnd)] != ';') {
+            continue;
+        }
+        constants.push_back(
+            {header.substr(pos + intro.size() - 1, nameEnd - (pos + intro.size() - 1)),
+             std::stoi(header.substr(i, digitsEnd - i))});
+    }
+    return constants;
+}
+
 TEST(HelpContextsTest, EveryConstantOfTheHeaderIsInTheList) {
     std::string header =
         ReadFile(std::filesystem::path(TW_SOURCE_DIR) / "resources/help_contexts.h");
-    std::regex constant(R"(constexpr\s+int\s+(k\w+)\s*=\s*(\d+)\s*;)");
-    int found = 0;
-    for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it) {
-        ++found;
-        int value = std::stoi((*it)[2]);
+    std::vector<Constant> constants = HeaderConstants(header);
+    EXPECT_FALSE(constants.empty()) << "no constants found; has the header's form changed?";
+    for (const Constant& constant : constants) {
         EXPECT_NE(std::find(resources::help::kAllContexts.begin(),
-                            resources::help::kAllContexts.end(), value),
+                            resources::help::kAllContexts.end(), constant.value),
                   resources::help::kAllContexts.end())
-            << (*it)[1] << " = " << value;
+            << constant.name << " = " << constant.value;
     }
-    EXPECT_GT(found, 0) << "no constants found; has the header's form changed?";
     for (int team = 1; team <= 24; ++team) {
         EXPECT_NE(std::find(resources::help::kAllContexts.begin(),
                             resources::help::kAllContexts.end(), resources::help::TeamTopic(team)),
@@ -52,18 +92,52 @@ TEST(HelpContextsTest, TheListHoldsEachContextOnce) {
     EXPECT_EQ(seen.size(), resources::help::kAllContexts.size());
 }
 
-// A help context written as a bare number: either the help command with a
-// literal, or a call of a help function whose first argument is a literal.
-const std::regex kBareContext(R"(HelpCommand::Context\s*,\s*[-+(]*\s*[0-9])"
-                              R"(|\b\w*[Hh]elp\w*\s*\(\s*[0-9]+\s*[,)])");
-
+// A help context written as a bare number: the help command followed by a
+// literal, or a call of a function named ...help... whose first argument is
+// a literal.
 std::vector<std::string> BareContexts(const std::string& code) {
-    std::vector<std::string> hits;
-    for (std::sregex_iterator it(code.begin(), code.end(), kBareContext), end; it != end; ++it) {
-        std::size_t line = 1 + std::count(code.begin(), code.begin() + it->position(), '\n');
-        hits.push_back("line " + std::to_string(line) + ": " + it->str());
+    std::vector<std::size_t> hits;
+    const std::string command = "HelpCommand::Context";
+    for (std::size_t pos = code.find(command); pos != std::string::npos;
+         pos = code.find(command, pos + 1)) {
+        std::size_t i = SkipBlanks(code, pos + command.size());
+        if (i >= code.size() || code[i] != ',') continue;
+        i = SkipBlanks(code, i + 1);
+        while (i < code.size() && (code[i] == '(' || code[i] == '-' || code[i] == '+')) {
+            i = SkipBlanks(code, i + 1);
+        }
+        if (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i])))
+            hits.push_back(pos);
     }
-    return hits;
+    for (std::size_t i = 0; i < code.size();) {
+        if (!IsIdentifierChar(code[i]) || (i > 0 && IsIdentifierChar(code[i - 1]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < code.size() && IsIdentifierChar(code[end])) ++end;
+        std::string name = code.substr(i, end - i);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(c)); });
+        std::size_t j = SkipBlanks(code, end);
+        if (name.find("help") != std::string::npos && j < code.size() && code[j] == '(') {
+            std::size_t k = SkipBlanks(code, j + 1);
+            std::size_t digitsEnd = SkipDigits(code, k);
+            std::size_t after = SkipBlanks(code, digitsEnd);
+            if (digitsEnd > k && after < code.size() &&
+                (code[after] == ',' || code[after] == ')')) {
+                hits.push_back(i);
+            }
+        }
+        i = end;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t pos : hits) {
+        auto line =
+            1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(pos), '\n');
+        lines.push_back("line " + std::to_string(line));
+    }
+    return lines;
 }
 
 TEST(HelpContextsTest, TheScanFindsBareNumbersAndAcceptsConstants) {
