@@ -6,6 +6,8 @@ namespace resources::strings {
 
 inline constexpr int kAppTitle = 10;
 inline constexpr int kMainWindowTitle = 11;
+inline constexpr int kAm = 124;
+inline constexpr int kPm = 125;
 inline constexpr int kUnsavedBeforeExit = 144;
 inline constexpr int kCaptionSaveFirst = 145;
 inline constexpr int kCaptionNewResults = 146;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "resources/resources.h"
+#include "resources/string_ids.h"
 
 namespace shell {
 namespace {
@@ -158,6 +160,8 @@ timezones::RegionalFormat ReadIntlSettings(platform::Services& services) {
     format.timeSeparator = value("sTime", ":", kMaxIntlText);
     format.monthBeforeDay = MonthBeforeDay(value("sShortDate", "dd. MM. yyyy", kMaxIntlText));
     format.clock24h = value("iTime", "1", 7) != "0";
+    format.amSuffix = std::string(resources::LoadString(resources::strings::kAm));
+    format.pmSuffix = std::string(resources::LoadString(resources::strings::kPm));
     return format;
 }
 
