@@ -143,7 +143,6 @@ class Parser {
 
     int lineNumber_ = 0;
     bool inParagraph_ = false;
-    std::size_t paragraphBytes_ = 0;
     int indexLine_ = 0;
     int helpOnHelpLine_ = 0;
     std::vector<PendingLink> links_;

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libqt6svg6 libgtest-dev libgmock-dev
-          googletest libbenchmark-dev libwmf-bin libwps-tools poppler-utils xdg-utils
+          googletest libbenchmark-dev clang libclang-rt-14-dev libwmf-bin libwps-tools poppler-utils xdg-utils
           fonts-dejavu-core)
 
 missing=()
@@ -38,7 +38,9 @@ case "$mode" in
   test)
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DTW_SANITIZE=ON -DTW_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    # clang builds the sanitized tree in about half the time and adds the
+    # coverage-guided fuzzer of the metafile player.
+    build build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTW_SANITIZE=ON -DTW_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
