@@ -5,16 +5,10 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "platform/qt/conversions.h"
+
 namespace platform::qt {
 namespace {
-
-QColor ToQColor(Color c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsSansFace(const std::string& face) {
     // The old faces without a counterpart here all were plain sans-serif ones.

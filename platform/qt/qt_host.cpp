@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/conversions.h"
 #include "platform/qt/list_rows.h"
 #include "platform/qt/qt_canvas.h"
 
@@ -29,10 +30,6 @@ namespace {
 
 using resources::Control;
 namespace st = resources::style;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Rounded a · b / c, as dialog units have always been converted.
 int MulDiv(int a, int b, int c) {
@@ -46,10 +43,6 @@ QWidget* FocusTarget(const ControlEntry& c) {
     if (c.edit != nullptr) return c.edit;
     if (c.list != nullptr) return c.list;
     return c.widget;
-}
-
-QColor ToQColor(Color c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 Point ToPoint(const QPoint& p) {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/qt/conversions.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/viewer_texts.h"
@@ -24,10 +25,6 @@
 
 namespace platform::qt {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool SameWord(std::string_view a, std::string_view b) {
     return QString::compare(FromUtf8(a), FromUtf8(b), Qt::CaseInsensitive) == 0;
