@@ -49,6 +49,7 @@ void Tournament::CloseThirdLots() {
         for (int team : OpenThirdTeams()) {
             if (team == 0) continue;
             Group& group = groups[GroupOfTeam(team)];
+            if (group.thirdQualifiedByLot != 0 || group.thirdLotDecided != 1) NoteChange();
             group.thirdQualifiedByLot = 0;
             group.thirdLotDecided = 1;
         }
@@ -58,6 +59,7 @@ void Tournament::CloseThirdLots() {
 
 void Tournament::ClearThirdLots(bool analyse) {
     for (int g = 1; g <= kGroupCount; ++g) {
+        if (groups[g].thirdQualifiedByLot != 0 || groups[g].thirdLotDecided != 0) NoteChange();
         groups[g].thirdQualifiedByLot = 0;
         groups[g].thirdLotDecided = 0;
     }

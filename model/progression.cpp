@@ -90,6 +90,7 @@ void Tournament::UpdateTeamInSpiele(int match, int source, int team) {
         return;
     }
     if (!changed) return;
+    NoteChange();  // the teams of knockout matches are stored too
     if (match == 38 && m.team2 == kUsa && old2 != kUsa) SetKickoffOf37And38(true);
     if (match == 38 && old2 == kUsa && m.team2 != kUsa) SetKickoffOf37And38(false);
     if (!m.HasResult()) return;

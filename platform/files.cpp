@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace platform {
@@ -49,10 +49,16 @@ bool RenameFile(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& out) {
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& out, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out.clear();
+    char buffer[4096];
+    while (out.size() < maxBytes && in) {
+        const std::size_t want = std::min(sizeof buffer, maxBytes - out.size());
+        in.read(buffer, static_cast<std::streamsize>(want));
+        out.insert(out.end(), buffer, buffer + in.gcount());
+    }
     return !in.bad();
 }
 

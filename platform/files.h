@@ -21,8 +21,9 @@ bool EraseFile(const std::string& path);
 // Replaces nothing: fails when the target exists.
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Reads a whole file; false when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& out);
+// Reads a file, or its first maxBytes bytes; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& out,
+                   std::size_t maxBytes = static_cast<std::size_t>(-1));
 // Creates or truncates the file, writes every byte and flushes it to the disk
 // before closing, so that a following rename never exposes a partial file.
 bool WriteFileDurably(const std::string& path, const std::vector<unsigned char>& bytes);

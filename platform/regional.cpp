@@ -56,7 +56,14 @@ std::optional<std::string> Separator(std::string_view format) {
             ++i;
             continue;
         }
-        if (afterField && expanded[i] != ' ') return std::string(1, expanded[i]);
+        if (afterField && expanded[i] != ' ') {
+            // The whole character, also where it takes several bytes ("年").
+            std::size_t end = i + 1;
+            while (end < expanded.size() && (static_cast<unsigned char>(expanded[end]) & 0xC0) == 0x80) {
+                ++end;
+            }
+            return expanded.substr(i, end - i);
+        }
     }
     return std::nullopt;
 }

@@ -102,7 +102,7 @@ MainWindow::MainWindow(platform::Services& services, views::Session& session)
 // The settings are written when the window object goes, whatever the answer
 // to the closing question was.
 MainWindow::~MainWindow() {
-    WriteSettings(session_);
+    if (settingsRead_) WriteSettings(session_);
 }
 
 void MainWindow::SetupWindow() {
@@ -116,6 +116,7 @@ void MainWindow::InitialiseData() {
     session_.regional = ReadIntlSettings(Sys());
     session_.appTitle = std::string(LoadString(strings::kAppTitle));
     ReadSettings(session_);
+    settingsRead_ = true;
     // A missing or unreadable results file silently gives a new, unnamed one.
     if (LoadResults(session_) != 0) {
         session_.tournament.ResetResults();

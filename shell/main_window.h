@@ -57,6 +57,9 @@ class MainWindow : public platform::FrameWindow {
 
     views::Session& session_;
     bool contextHelpMode_ = false;
+    // Set once wm1994.ini has been read: only then is there anything to write
+    // back, and writing earlier would replace the user's settings by defaults.
+    bool settingsRead_ = false;
 };
 
 }  // namespace shell

@@ -113,8 +113,9 @@ int LoadResults(views::Session& session) {
     session.tournament.ResetResults();
     const std::string path = ResultsPath(session, session.resultsExt);
     if (!platform::FileExists(path)) return -1;
+    // Only the layout's bytes are read, whatever file the user picked.
     std::vector<unsigned char> bytes;
-    if (!platform::ReadFileBytes(path, bytes)) return -2;
+    if (!platform::ReadFileBytes(path, bytes, kResultsFileSize)) return -2;
     return DecodeResults(bytes, session.tournament);
 }
 

@@ -14,7 +14,10 @@
 namespace shell {
 namespace {
 
-constexpr std::size_t kMaxPathText = 127;
+// Paths longer than the old 127 characters are ordinary here; cutting one
+// would lose the results file at the next start.
+constexpr std::size_t kMaxPathText = 4095;
+constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 constexpr std::size_t kMaxIntlText = 63;
 constexpr int kDefaultReferencePlace = 10;
 constexpr int kDefaultConverterPlace = 38;
@@ -111,7 +114,7 @@ void ReadSettings(views::Session& session) {
     std::string path = SettingsPath(session.programDir);
     // An installed program may still carry settings of its own beside it.
     if (!platform::FileExists(path)) path = session.programDir + "wm1994.ini";
-    if (!platform::FileExists(path) || !platform::ReadFileBytes(path, bytes) ||
+    if (!platform::FileExists(path) || !platform::ReadFileBytes(path, bytes, kMaxSettingsFile) ||
         !ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                        session)) {
         SetDefaults(session);

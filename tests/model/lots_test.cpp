@@ -128,5 +128,24 @@ TEST(Lots, TheFourthThirdByLotEliminatesTheRestByLot) {
     EXPECT_EQ(t.CountThirdStatuses().open, 6);
 }
 
+// Every change of what the results file stores moves the change counter, so
+// that the program knows the results are no longer saved.
+TEST(Lots, EveryStoredChangeIsCounted) {
+    Tournament t = LevelThirds();
+    auto counted = [&t](const char* what, auto&& change) {
+        const auto before = t.ResultChangeCount();
+        change();
+        EXPECT_GT(t.ResultChangeCount(), before) << what;
+    };
+    counted("a lot among the thirds", [&] { t.ThirdWinsLot(3); });
+    counted("lots among the thirds cleared", [&] { t.ClearThirdLots(true); });
+    for (int team : {7, 11, 15}) t.ThirdWinsLot(team);
+    counted("the fourth lot deciding the others", [&] { t.ThirdWinsLot(23); });
+    counted("the slots refilled after the lots went", [&] {
+        t.ClearThirdLots(false);
+        t.RefreshKnockoutSlots();
+    });
+}
+
 }  // namespace
 }  // namespace model

@@ -63,6 +63,36 @@ TEST_F(Startup, SettingsSurviveARestart) {
     EXPECT_EQ(Read("wm1994.ini"), "\r\nmeine\r\n.erg\r\n0\r\n53\r\n24\r\n");
 }
 
+// A run that ends while the logo is still open has read nothing, and must
+// not replace the user's settings by defaults.
+TEST_F(Startup, EndingBeforeStartUpLeavesTheSettingsAlone) {
+    Write("wm1994.ini", "\r\nmeine\r\n.erg\r\n0\r\n53\r\n24\r\n");
+    Run("start\n");
+    EXPECT_EQ(Read("wm1994.ini"), "\r\nmeine\r\n.erg\r\n0\r\n53\r\n24\r\n");
+}
+
+// A results file in a deep folder is found again at the next start.
+TEST_F(Startup, LongResultsPathSurvivesARestart) {
+    const fs::path deep = dir_ / std::string(60, 'a') / std::string(60, 'b') / std::string(60, 'c');
+    fs::create_directories(deep);
+    Run("start\ncommand 2\ncommand 104\nfile \"" + (deep / "turnier.dat").string() + "\"\nclose\n");
+    const std::string transcript = Run("start\ncommand 2\nclose\n");
+    EXPECT_NE(transcript.find("[turnier.dat]"), std::string::npos) << transcript;
+}
+
+// Whatever the user opens, only the results file's bytes are read.
+TEST_F(Startup, OpeningAHugeFileReadsOnlyItsStart) {
+    {
+        std::ofstream huge(dir_ / "huge.dat", std::ios::binary);
+        huge.seekp(std::streamoff(1) << 32);  // 4 GiB, sparse
+        huge.put('\0');
+    }
+    const std::string transcript =
+        Run("start\ncommand 2\ncommand 102\nfile \"<programDir>/huge.dat\"\nanswer OK\nclose\n");
+    EXPECT_NE(transcript.find("box \"Lesefehler\""), std::string::npos) << transcript;
+    fs::remove(dir_ / "huge.dat");
+}
+
 TEST_F(Startup, LoadsTheLastResultsFile) {
     model::Tournament played;
     played.SetResult(1, 2, 1, -1, -1);
