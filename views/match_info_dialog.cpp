@@ -7,6 +7,7 @@
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "timezones/kickoff.h"
+#include "views/colors.h"
 #include "views/picture.h"
 
 namespace views {
@@ -492,27 +493,7 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
 // keep their own look.
 platform::ControlColors MatchInfoDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    platform::ControlColors colors;
-    switch (kind) {
-        case platform::ControlKind::Button:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Static:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Transparent;
-            colors.textColor = platform::kBlack;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Dialog:
-            colors.handled = true;
-            colors.brush = platform::SolidBrush(platform::kGreen);
-            break;
-        default:
-            break;
-    }
-    return colors;
+    return GreenDialogColors(kind);
 }
 
 }  // namespace views

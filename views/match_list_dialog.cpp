@@ -3,6 +3,7 @@
 #include <string>
 
 #include "resources/resources.h"
+#include "views/colors.h"
 #include "views/match_info.h"
 #include "views/rows.h"
 
@@ -33,8 +34,7 @@ MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
                                  const MatchListKind& kind)
     : Dialog(parent, std::string(kind.resource)),
       session_(session),
-      kind_(kind),
-      greenBrush_(platform::SolidBrush(platform::kGreen)) {
+      kind_(kind) {
     switch (kind_.matches) {
         case ListedMatches::Range:
             for (int m = kind_.firstMatch; m <= kind_.lastMatch; ++m) matches_.push_back(m);
@@ -153,28 +153,7 @@ void MatchListDialog::CmPrint() {}
 // Green dialog, black labels straight on it, buttons with their own face.
 platform::ControlColors MatchListDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    platform::ControlColors colors;
-    switch (kind) {
-        case platform::ControlKind::Button:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Static:
-            colors.handled = true;
-            colors.textColor = platform::kBlack;
-            colors.bkMode = platform::BkMode::Transparent;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Dialog:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = greenBrush_;
-            break;
-        default:
-            break;
-    }
-    return colors;
+    return GreenDialogColors(kind);
 }
 
 // --- the dialog for one team ------------------------------------------------------------

@@ -130,7 +130,6 @@ class MatchListDialog : public platform::Dialog {
     void CmHelp();
     void CmPrint();
 
-    platform::Brush greenBrush_;
     bool filled_ = false;  // the first fill (at setup) is done
 };
 
