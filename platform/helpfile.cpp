@@ -23,6 +23,8 @@ constexpr std::size_t kMaxTitleBytes = 200;
 constexpr std::size_t kMaxParagraphBytes = 16384;
 constexpr std::size_t kMaxTopics = 2000;
 constexpr int kMaxContext = 99999;
+constexpr std::string_view kItemMark = "\u2022 ";  // "• "
+
 
 struct Failure {
     FileProblem problem;
@@ -195,8 +197,12 @@ std::optional<Failure> Parser::Line(std::string_view raw) {
         return std::nullopt;
     }
 
+    // Every line of a list is a paragraph of its own.
+    const bool item = text.starts_with(kItemMark);
+    if (item) EndParagraph();
     if (!inParagraph_) {
         topic.paragraphs.emplace_back();
+        topic.paragraphs.back().item = item;
         inParagraph_ = true;
     } else {
         AppendText(topic.paragraphs.back(), " ");

@@ -20,6 +20,7 @@ struct HelpSpan {
 struct HelpParagraph {
     std::vector<HelpSpan> spans;
     bool heading = false;
+    bool item = false;  // a line of a list: it starts with "• " in the file
 };
 
 struct HelpTopic {

@@ -77,6 +77,26 @@ TEST(HelpFileTest, ParsesTopicsParagraphsHeadingsAndLinks) {
     EXPECT_EQ(file->Find(0), nullptr);
 }
 
+TEST(HelpFileTest, EveryListLineIsAParagraphOfItsOwn) {
+    auto file = HelpFile::Parse(
+        "@index 1\n@helponhelp 1\n@topic 1 Inhalt\n"
+        "Gruppe C:\n"
+        "• 17. Juni: Spiel 1\n"
+        "• 21. Juni: Spiel 12\n"
+        "  gegen Spanien\n"
+        "Danach.\n");
+    ASSERT_TRUE(file);
+    const auto& paragraphs = file->Index()->paragraphs;
+    ASSERT_EQ(paragraphs.size(), 3u);
+    EXPECT_FALSE(paragraphs[0].item);
+    EXPECT_EQ(paragraphs[0].spans[0].text, "Gruppe C:");
+    EXPECT_TRUE(paragraphs[1].item);
+    EXPECT_EQ(paragraphs[1].spans[0].text, "• 17. Juni: Spiel 1");
+    EXPECT_TRUE(paragraphs[2].item);
+    // Lines after an item continue it, as after any text line.
+    EXPECT_EQ(paragraphs[2].spans[0].text, "• 21. Juni: Spiel 12 gegen Spanien Danach.");
+}
+
 TEST(HelpFileTest, AcceptsBomCrLfAndTabs) {
     auto file = HelpFile::Parse(
         "\xEF\xBB\xBF@index 5\r\n@helponhelp 5\r\n@topic 5\tTitel\r\nA\tB\r\n", nullptr);
