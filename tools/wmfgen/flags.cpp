@@ -163,12 +163,23 @@ Metafile Brasilien() {
     band.insert(band.end(), lower.rbegin(), lower.rend());
     p.Solid(kWhite);
     p.Polygon(band);
-    // The stars of the sky, one above the band.
-    const P starsAt[] = {{-1.6, 1.9}, {-0.6, 2.4}, {0.3, 1.6}, {0.9, 2.6}, {1.5, 1.2},
-                         {-2.3, 0.9}, {-1.0, 1.0}, {0.0, 2.9}, {2.2, 1.9}, {2.2, -0.9},
-                         {-0.3, 0.6}, {1.0, 0.5},  {-1.8, 2.8}};
+    // The 27 stars of the sky of 1994 (one for each state and the federal
+    // district), Spica alone above the band; simplified positions and sizes,
+    // x to the right and y downwards in modules from the disc's centre.
+    struct SkyStar {
+        double x, y, size;
+    };
+    const SkyStar starsAt[] = {
+        {-2.6, 0.4, 0.16}, {-2.1, 0.9, 0.22}, {-1.9, 0.3, 0.14}, {-2.5, 1.3, 0.14},
+        {-1.6, 1.5, 0.12}, {-2.9, -0.2, 0.18}, {-0.9, 1.2, 0.14}, {-0.4, 1.9, 0.18},
+        {0.2, 2.5, 0.14},  {-0.9, 2.4, 0.12}, {0.3, 1.5, 0.12},  {0.0, 2.9, 0.20},
+        {-0.5, 2.7, 0.12}, {0.6, 2.9, 0.14},  {1.1, 0.4, 0.16},  {1.6, 0.8, 0.12},
+        {2.1, 1.1, 0.14},  {2.4, 1.6, 0.12},  {2.0, 2.0, 0.18},  {1.5, 2.3, 0.12},
+        {1.1, 1.8, 0.12},  {-1.3, 0.5, 0.12}, {0.6, 0.9, 0.12},  {1.7, 0.3, 0.12},
+        {-0.1, 0.6, 0.12}, {-1.5, 2.3, 0.12}, {2.3, -0.85, 0.16},
+    };
     std::vector<Path> stars;
-    for (P s : starsAt) stars.push_back(Star5(c + P{s.x, s.y} * m, 0.18 * m));
+    for (SkyStar s : starsAt) stars.push_back(Star5(c + P{s.x, s.y} * m, s.size * m));
     p.PolyPolygon(stars);
     return f;
 }
@@ -558,12 +569,13 @@ Metafile Grossbritannien() {
     return f;
 }
 
+// 7:10, as the flag was proportioned until 1999.
 Metafile Japan() {
-    Metafile f(1350, 900, kFlagUnitsPerInch);
+    Metafile f(1400, 980, kFlagUnitsPerInch);
     Painter p(f);
-    Box(p, 0, 0, 1350, 900, kWhite);
+    Box(p, 0, 0, 1400, 980, kWhite);
     p.Solid({188, 0, 45});
-    p.Circle({675, 450}, 0.3 * 900);
+    p.Circle({700, 490}, 0.3 * 980);
     return f;
 }
 

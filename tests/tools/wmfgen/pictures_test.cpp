@@ -173,6 +173,7 @@ TEST(Pictures, FlagsHaveTheirCountriesProportions) {
         {"schweden.wmf", 5, 8},  {"grbritt.wmf", 1, 2},  {"kanada.wmf", 1, 2},
         {"brasilie.wmf", 7, 10}, {"italien.wmf", 2, 3},  {"korea.wmf", 2, 3},
         {"argentin.wmf", 9, 14}, {"australi.wmf", 1, 2}, {"kuwait.wmf", 1, 2},
+        {"japan.wmf", 7, 10},
     };
     std::map<std::string, const Picture*> byName;
     auto all = AllPictures();
