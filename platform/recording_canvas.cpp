@@ -10,7 +10,10 @@ int RecordingCanvas::TextWidth(std::string_view utf8, int fontHeight) {
         // Continuation bytes 10xxxxxx belong to the code point before them.
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++codePoints;
     }
-    return codePoints * (fontHeight / 2);
+    // A picture may ask for absurd fonts; the width saturates instead of overflowing.
+    const long long width = static_cast<long long>(codePoints) * (fontHeight / 2);
+    constexpr long long kLimit = 1'000'000'000;
+    return static_cast<int>(width > kLimit ? kLimit : (width < -kLimit ? -kLimit : width));
 }
 
 std::vector<TextRun> RecordingCanvas::TextRuns() const {

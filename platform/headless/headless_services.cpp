@@ -324,11 +324,14 @@ void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
         if (index < lowest || index >= static_cast<int>(c.rows.size())) {
             Fail(step.line, "no row " + std::to_string(index) + " in list " + std::to_string(id));
         }
+        const bool moved = open.host.CurSel(id) != index;
         open.host.SetCurSel(id, index);
         // A list box tells its parent only when it has the notify style; a
-        // combo box always does.
+        // combo box always does. A double click on another row first moves
+        // the selection there, as a real list box reports it.
         bool notifies = c.kind == Control::ComboBox || (c.style & resources::style::kNotify) != 0;
-        if (notifies) open.window.Command(id, word == "select" ? kListSelChange : kListDblClick);
+        if (notifies && (word == "select" || moved)) open.window.Command(id, kListSelChange);
+        if (notifies && word == "dblclick") open.window.Command(id, kListDblClick);
     } else if (word == "type") {
         if (w.size() != 3 || !w[2].quoted) usage("type ID \"TEXT\"");
         int id = number(1);

@@ -90,6 +90,9 @@ int ScenarioMain(std::span<const std::string> args, const fs::path& dataDir, std
     // and never in whatever folder the driver was started from.
     std::error_code cwdError;
     const fs::path startDir = fs::current_path(cwdError);
+    // Absolute first: a relative directory would mean another folder once
+    // the driver has changed into it.
+    programDir = fs::absolute(*programDir, cwdError).lexically_normal().string();
     fs::current_path(*programDir, cwdError);
     Script script(text);
     HeadlessServices services(script, out, *programDir);

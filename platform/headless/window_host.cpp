@@ -309,7 +309,9 @@ int HeadlessWindowHost::CurSel(int id) const {
 void HeadlessWindowHost::SetTopIndex(int id, int index) {
     ControlState* c = Find(id);
     if (c == nullptr || !c->IsList()) return Unknown(id, "SetTopIndex");
-    int last = std::max(0, static_cast<int>(c->rows.size()) - 1);
+    // As a list box: the last page stays full, the top row goes no further
+    // down than the row count less the rows that fit.
+    int last = std::max(0, static_cast<int>(c->rows.size()) - std::max(1, c->VisibleRows()));
     c->top = std::clamp(index, 0, last);
 }
 

@@ -26,6 +26,7 @@ struct Shown {
     std::vector<std::string> rows;
     int sel = -1;
     int top = -1;
+    int lastTop = 0;  // the list box keeps its last page full: no top row beyond this
     bool visible = false;
     int currentMatch = 0;
     std::vector<int> matchList;
@@ -36,6 +37,9 @@ Shown Snapshot(const platform::WindowHost& host, int list, const Session& sessio
     for (int i = 0; i < host.Count(list); ++i) s.rows.push_back(host.RowText(list, i));
     s.sel = host.CurSel(list);
     s.top = host.TopIndex(list);
+    if (const auto* state = dynamic_cast<const platform::headless::HeadlessWindowHost&>(host).Find(list)) {
+        s.lastTop = std::max(0, host.Count(list) - state->VisibleRows());
+    }
     s.visible = host.IsVisible(list);
     s.currentMatch = session.currentMatch;
     s.matchList = session.matchList;
@@ -234,7 +238,7 @@ TEST(MatchListDialog, OpensWithItsMatchesSelectionAndTopRow) {
         ASSERT_GE(s.sel, 0);
         EXPECT_EQ(MatchOfRow(s.rows[static_cast<std::size_t>(s.sel)]), c.selected);
         EXPECT_EQ(s.currentMatch, c.selected);
-        EXPECT_EQ(s.top, c.top);
+        EXPECT_EQ(s.top, std::min(c.top, s.lastTop));
         EXPECT_TRUE(s.visible);
     }
 }
@@ -288,7 +292,7 @@ TEST(MatchListDialog, RebuildsAfterTheMatchDialogWithItsSelectionRule) {
         ASSERT_GE(s.sel, 0);
         EXPECT_EQ(MatchOfRow(s.rows[static_cast<std::size_t>(s.sel)]), c.selected);
         EXPECT_EQ(s.currentMatch, c.selected);
-        EXPECT_EQ(s.top, c.top);
+        EXPECT_EQ(s.top, std::min(c.top, s.lastTop));
         EXPECT_TRUE(s.visible);
         // The rebuilt row shows the new result.
         const int row = MatchListPosition(s.matchList, c.opened);
@@ -462,7 +466,7 @@ TEST(TeamMatchesDialog, StartsWithTheCurrentTeamAndKeepsTheLastShown) {
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.teamsAtSetup.rows.size(), 24u);
         EXPECT_EQ(record.teamsAtSetup.sel, c.currentTeam - 1);
-        EXPECT_EQ(record.teamsAtSetup.top, c.setupTop);
+        EXPECT_EQ(record.teamsAtSetup.top, std::min(c.setupTop, record.teamsAtSetup.lastTop));
         EXPECT_EQ(record.teamsAtClose.sel, c.teamSel);
         EXPECT_EQ(MatchesOf(record.atClose), c.listed);
         EXPECT_EQ(record.atClose.matchList, c.listed);
@@ -491,7 +495,7 @@ TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
     // Group C is decided: its winner plays match 37, the first without a result.
     EXPECT_EQ(MatchesOf(record.atClose), (std::vector<int>{1, 12, 28, 37}));
     EXPECT_EQ(record.atClose.sel, 3);
-    EXPECT_EQ(record.atClose.top, 1);
+    EXPECT_EQ(record.atClose.top, std::min(1, record.atClose.lastTop));
     EXPECT_EQ(session.currentMatch, 37);
 }
 

@@ -108,9 +108,9 @@ TEST(WindowHost, SelectionFollowsItsRowAndScrollsIntoView) {
         host.SetCurSel(12, c.select);
         EXPECT_EQ(host.TopIndex(12), c.expectedTop) << c.top << " " << c.select;
     }
-    // The top row stays inside the list.
+    // The top row stays inside the list, with its last page full.
     host.SetTopIndex(12, 40);
-    EXPECT_EQ(host.TopIndex(12), 9);
+    EXPECT_EQ(host.TopIndex(12), 8);
     host.SetTopIndex(12, -3);
     EXPECT_EQ(host.TopIndex(12), 0);
 
