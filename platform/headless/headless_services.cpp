@@ -294,6 +294,8 @@ void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
         if (c == nullptr) Fail(step.line, "no control " + std::to_string(id) + " in " + open.name);
         if (!c->visible) Fail(step.line, "control " + std::to_string(id) + " is hidden");
         if (!c->enabled) Fail(step.line, "control " + std::to_string(id) + " is disabled");
+        // What the user clicks, types into or scrolls takes the focus.
+        if (c->kind != Control::Static && c->kind != Control::GroupBox) open.host.SetFocus(id);
         return *c;
     };
     auto list = [&](int id) -> ControlState& {
@@ -368,8 +370,10 @@ void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
             if (dialog || *key != Key::F1)
                 Fail(step.line, "`menu` only with F1 in the main window");
             open.window.OnMenuIdle(true);
+        } else if (dialog && *key == Key::Tab) {
+            open.host.FocusNextTabStop(shift);
         } else if (dialog && *key == Key::Return) {
-            int id = open.host.DefaultButtonId();
+            int id = open.host.ReturnButtonId();
             const ControlState* button = open.host.Find(id);
             // A disabled default button swallows RETURN.
             if (button == nullptr || button->enabled) open.window.Command(id, kNotifyClicked);
@@ -450,6 +454,7 @@ int HeadlessServices::RunModal(Dialog& dialog) {
     Open open{dialog, host, std::string(found->name), nullptr};
     Pushed pushed(open_, open);
     dialog.SetupWindow();
+    host.FocusFirstTabStop();
     Emit("open " + open.name + " " + Quote(host.Caption()));
     if (!Loop(open)) {
         // The script ended while the dialog waits for the user.

@@ -333,6 +333,48 @@ int HeadlessWindowHost::DefaultButtonId() const {
     return kIdOk;
 }
 
+namespace {
+bool TakesTabStop(const ControlState& c) {
+    return c.id != -1 && c.visible && c.enabled && (c.style & resources::style::kTabStop) != 0;
+}
+bool IsPushButton(const ControlState& c) {
+    return c.kind == Control::PushButton || c.kind == Control::DefPushButton;
+}
+}  // namespace
+
+void HeadlessWindowHost::FocusFirstTabStop() {
+    if (focus_ != -1) return;
+    for (const ControlState& c : controls_) {
+        if (TakesTabStop(c)) {
+            focus_ = c.id;
+            return;
+        }
+    }
+}
+
+void HeadlessWindowHost::FocusNextTabStop(bool backwards) {
+    const int n = static_cast<int>(controls_.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (controls_[static_cast<std::size_t>(i)].id == focus_) at = i;
+    }
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((at + (backwards ? -step : step)) % n + n) % n;
+        if (TakesTabStop(controls_[static_cast<std::size_t>(i)])) {
+            focus_ = controls_[static_cast<std::size_t>(i)].id;
+            return;
+        }
+    }
+}
+
+int HeadlessWindowHost::ReturnButtonId() const {
+    const ControlState* focused = Find(focus_);
+    if (focused != nullptr && IsPushButton(*focused) && focused->visible && focused->enabled) {
+        return focused->id;
+    }
+    return DefaultButtonId();
+}
+
 void HeadlessWindowHost::Type(ControlState& control, std::string_view text,
                               const std::function<void()>& changed) {
     bool replaced = false;

@@ -104,6 +104,12 @@ class HeadlessWindowHost : public WindowHost {
     int FocusId() const { return focus_; }
     // The id RETURN sends: the default push button's, else the OK id.
     int DefaultButtonId() const;
+    // Focus as a dialog gives it: to the first tab stop that is shown and
+    // enabled, unless the dialog has set it itself; TAB moves it on.
+    void FocusFirstTabStop();
+    void FocusNextTabStop(bool backwards);
+    // RETURN presses the push button that has the focus, else the default one.
+    int ReturnButtonId() const;
     const ControlState* Find(int id) const;
     ControlState* Find(int id);
     const std::vector<ControlState>& Controls() const { return controls_; }

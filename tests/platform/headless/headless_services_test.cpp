@@ -115,7 +115,7 @@ TEST(HeadlessServices, DialogStepsReachTheirHandlers) {
         {"scroll 106 up\nscroll 106 up\nscroll 106 down", "  100 static \"scroll 1\"\n"},
         {"notify 106 5", "  100 static \"scroll 100\"\n"},
         {"key LEFT shift", "  100 static \"key LEFT shift\"\n"},
-        {"key TAB", "  100 static \"key TAB\"\n"},
+        {"key DOWN", "  100 static \"key DOWN\"\n"},
         // Timer 1 stops timer 2 in the first tick, before its turn.
         {"tick", "  100 static \"tick 1 #1\"\n"},
         {"tick\ntick", "  100 static \"tick 1 #2\"\n"},
