@@ -510,8 +510,29 @@ void QtWindowHost::ApplyColors() {
 
 namespace {
 
+// A list box whose selected row stays selected until another row is chosen:
+// neither Ctrl+click nor a click below the last row takes it away.
+class ListBoxWidget final : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        const QItemSelectionModel::SelectionFlags flags =
+            QListWidget::selectionCommand(index, event);
+        if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+        if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+            return selectionModel()->isSelected(index)
+                       ? QItemSelectionModel::NoUpdate
+                       : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        }
+        return flags;
+    }
+};
+
 QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& entry) {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBoxWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setUniformItemSizes(true);

@@ -163,6 +163,24 @@ TEST(QtListBoxTest, UserSelectionAndDoubleClickNotifyOnlyWithTheNotifyStyle) {
     EXPECT_EQ(commands, expected);
 }
 
+// As a list box: the selected row stays selected, whatever is clicked.
+TEST(QtListBoxTest, ClicksNeverTakeTheSelectionAway) {
+    RunControls([](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        for (const char* row : {"eins", "zwei"}) h.AddString(kPlain, row);
+        auto* plain = ControlOf<QListWidget>(d, kPlain);
+        Click(plain->viewport(), RowCentre(plain, 1));
+        ASSERT_EQ(h.CurSel(kPlain), 1);
+        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(plain, 1));
+        EXPECT_EQ(h.CurSel(kPlain), 1) << "Ctrl+click";
+        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(4, plain->viewport()->height() - 2));
+        EXPECT_EQ(h.CurSel(kPlain), 1) << "click below the last row";
+        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(plain, 0));
+        EXPECT_EQ(h.CurSel(kPlain), 0) << "Ctrl+click on another row chooses it";
+    });
+}
+
 TEST(QtComboBoxTest, ListChoiceShowsInTheFieldAndNotifies) {
     std::vector<std::pair<int, int>> commands;
     RunControls(
