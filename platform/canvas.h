@@ -59,6 +59,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
     int escapement = 0;  // tenths of a degree, counter-clockwise
+    bool characterHeight = false;  // height is the characters' (em) height, not the cell's
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -233,7 +233,10 @@ Font FontFrom(const Words& w) {
     constexpr std::size_t kFixedWords = 9;
     constexpr std::size_t kFaceBytes = 32;
     Font font;
+    // A negative height asks for that character height, a positive one for
+    // that cell height.
     font.height = std::abs(w.I16(0));
+    font.characterHeight = w.I16(0) < 0;
     font.escapement = w.I16(2);
     const int weight = w.I16(4);
     font.weight = weight <= 0 ? 400 : std::min(weight, 1000);

@@ -38,6 +38,7 @@ QFont ToQFont(const Font& font, int cellHeight) {
     // is smaller. Scale once by the measured ratio.
     int height = std::max(1, cellHeight);
     q.setPixelSize(height);
+    if (font.characterHeight) return q;
     int measured = QFontMetrics(q).height();
     if (measured > 0 && measured != height) {
         q.setPixelSize(

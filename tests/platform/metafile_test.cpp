@@ -199,6 +199,7 @@ TEST(MetafileTextTest, TextRecordsWithFontColoursAndAlignment) {
     EXPECT_EQ(runs[0].text, "Müller");
     EXPECT_EQ(runs[0].font.face, "Serif");
     EXPECT_EQ(runs[0].font.height, 40);
+    EXPECT_TRUE(runs[0].font.characterHeight) << "a negative height is the characters' height";
     EXPECT_EQ(runs[0].font.weight, 700);
     EXPECT_EQ(runs[0].origin, (Point{20, 20 + 40}));
     EXPECT_EQ(runs[0].color, kYellow);
