@@ -321,8 +321,11 @@ int Canvas::LayoutTabs(std::string_view utf8, std::span<const int> tabStops, int
 
         // Positions are measured from the tab origin.
         const int position = originOffset + x;
-        if (tabStops.empty()) {
-            const int step = 8 * DeviceAverageCharWidth(deviceFont);
+        // No stops: one every eight average characters; one stop: its distance
+        // repeats, as tabbed text has always been laid out.
+        if (tabStops.size() <= 1) {
+            const int step = tabStops.empty() ? 8 * DeviceAverageCharWidth(deviceFont)
+                                              : std::max(1, RoundToInt(tabStops[0] * scale));
             const int floorDiv = position >= 0 ? position / step : -((-position + step - 1) / step);
             x = (floorDiv + 1) * step - originOffset;
             continue;

@@ -209,7 +209,11 @@ Rect QtWindowHost::DialogUnitsToPixels(const Rect& units) const {
 }
 
 void QtWindowHost::EndModal(int code) {
-    if (ended) return;
+    // Ended twice before the loop returns: the last code counts.
+    if (ended) {
+        if (onEndModal) onEndModal(code);
+        return;
+    }
     ended = true;
     for (auto& [id, timer] : timers_) {
         if (timer) timer->stop();

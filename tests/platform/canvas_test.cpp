@@ -367,7 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Stops count from the tab origin, not from the text's start.
                     TabCase{"TabOrigin", "a\tb", {0, 40}, 30, 10, {30, 50}, -1},
                     TabCase{"UnsortedStops", "a\tb\tc", {100, 0, 40}, 0, 0, {0, 40, 100}, 108},
-                    TabCase{"EmptyRunsDrawNothing", "\t\tx", {0, 16, 32}, 0, 0, {32}, 40}),
+                    TabCase{"EmptyRunsDrawNothing", "\t\tx", {0, 16, 32}, 0, 0, {32}, 40},
+                    // A single stop is a distance that repeats.
+                    TabCase{"OneStopRepeats", "a\tb\tc", {40}, 0, 0, {0, 40, 80}, 88}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TabbedTextTest, StopsAreScaledAndTheWholeLineIsAligned) {
