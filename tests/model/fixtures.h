@@ -13,6 +13,10 @@ inline void Play(Tournament& t, int match, int goals1, int goals2) {
     t.SetResult(match, goals1, goals2, -1, -1);
 }
 
+// The rows of the six pairings of a group, in the order of its pair results.
+constexpr std::array<std::array<int, 2>, 6> kPairRows{
+    {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+
 // The group match between the teams in rows a and b of group g.
 inline int MatchOfRows(const Tournament& t, int g, int a, int b) {
     const int ta = 4 * (g - 1) + a + 1, tb = 4 * (g - 1) + b + 1;

@@ -17,8 +17,7 @@ using testing::MatchOfRows;
 using testing::Play;
 using testing::PlayRows;
 
-constexpr std::array<std::array<int, 2>, 6> kPairRows{
-    {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+using testing::kPairRows;
 
 // The six pair results of group g as the match table holds them.
 std::array<std::array<int, 2>, 6> PairsFromMatches(const Tournament& t, int g) {

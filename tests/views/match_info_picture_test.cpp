@@ -18,6 +18,7 @@
 #include "platform/headless/window_host.h"
 #include "platform/recording_canvas.h"
 #include "resources/resources.h"
+#include "tests/views/flag_dir.h"
 #include "views/match_info_dialog.h"
 
 namespace {
@@ -29,6 +30,7 @@ using platform::Rect;
 using platform::headless::HeadlessServices;
 using platform::headless::HeadlessWindowHost;
 using platform::headless::Script;
+using views::testing::FlagDir;
 
 // The dialog's host with a client area of any size.
 class SizedHost : public HeadlessWindowHost {
@@ -174,40 +176,6 @@ TEST(MatchInfoPicture, ArcsBulgeTheRightWay) {
     }
 }
 
-// A program directory with flag pictures for some teams: each a plain
-// rectangle filling its 74 × 48 frame.
-class FlagDir {
-  public:
-    explicit FlagDir(std::initializer_list<int> teams) {
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("tw_flags_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(path_);
-        const model::Tournament t;
-        for (int team : teams) {
-            using platform::testing_wmf::WmfWriter;
-            WmfWriter w;
-            w.Placeable(0, 0, 74, 48, 96)
-                .Brush(0, platform::Rgb(200, 0, team))
-                .Select(0)
-                .Rectangle(0, 0, 74, 48)
-                .Eof();
-            const auto bytes = w.Bytes();
-            std::ofstream(path_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-        }
-    }
-    ~FlagDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Dir() const { return path_.string() + "/"; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
     struct Flag {
         int team;
@@ -231,7 +199,8 @@ TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
         {"the flag of the second team is missing", 1, 628, 454, {{9, {122, 46, 270, 142}}}},
         {"teams not yet known", 52, 628, 454, {}},
     };
-    FlagDir dir({9, 23, 1, 2});  // Deutschland, Niederlande, USA, Schweiz; not Bolivien
+    // Deutschland, Niederlande, USA, Schweiz; not Bolivien. Each its own colour.
+    FlagDir dir({9, 23, 1, 2}, [](int team) { return platform::Rgb(200, 0, team); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         views::Session s;

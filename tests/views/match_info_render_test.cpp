@@ -21,11 +21,13 @@
 #include "../platform/wmf_writer.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
+#include "tests/views/flag_dir.h"
 #include "views/match_info_dialog.h"
 
 namespace {
 
 using platform::qt::QtServices;
+using views::testing::FlagDir;
 using platform::qt::QtWindowHost;
 
 QtServices& Services() {
@@ -38,38 +40,15 @@ QtServices& Services() {
 
 constexpr QColor kFlagColor{200, 0, 0};
 
-// Flags for every team: red rectangles filling their frame.
-class FlagDir {
-  public:
-    // One folder per test: ctest runs the tests of this file side by side.
-    FlagDir()
-        : path_(std::filesystem::temp_directory_path() /
-                (std::string("tw_render_flags_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::create_directories(path_);
-        const model::Tournament t;
-        platform::testing_wmf::WmfWriter w;
-        w.Placeable(0, 0, 74, 48, 96)
-            .Brush(0, platform::Rgb(kFlagColor.red(), kFlagColor.green(), kFlagColor.blue()))
-            .Select(0)
-            .Rectangle(0, 0, 74, 48)
-            .Eof();
-        const auto bytes = w.Bytes();
-        for (int team = 1; team <= model::kTeamCount; ++team) {
-            std::ofstream(path_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-        }
-    }
-    ~FlagDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Dir() const { return path_.string() + "/"; }
+platform::Color FlagColour(int) {
+    return platform::Rgb(kFlagColor.red(), kFlagColor.green(), kFlagColor.blue());
+}
 
-  private:
-    std::filesystem::path path_;
-};
+std::vector<int> AllTeams() {
+    std::vector<int> teams;
+    for (int team = 1; team <= model::kTeamCount; ++team) teams.push_back(team);
+    return teams;
+}
 
 struct Rendered {
     QImage image;
@@ -180,7 +159,7 @@ void CheckRendering(const Rendered& r, bool knockout) {
 }
 
 TEST(MatchInfoRender, GroupMatch) {
-    FlagDir flags;
+    FlagDir flags(AllTeams(), FlagColour);
     views::Session s;
     s.programDir = flags.Dir();
     s.tournament.SetResult(3, 1, 1, -1, -1);
@@ -191,7 +170,7 @@ TEST(MatchInfoRender, GroupMatch) {
 }
 
 TEST(MatchInfoRender, KnockoutMatchOnTheNextDay) {
-    FlagDir flags;
+    FlagDir flags(AllTeams(), FlagColour);
     views::Session s;
     s.programDir = flags.Dir();
     s.tournament = model::testing::DecidedGroupStage();
@@ -228,7 +207,7 @@ TEST(MatchInfoRender, TheProgramsFlags) {
 // Every venue, stadium, team name and label of the schedule fits its place,
 // before and after the group stage is decided.
 TEST(MatchInfoRender, EveryMatchFits) {
-    FlagDir flags;
+    FlagDir flags(AllTeams(), FlagColour);
     for (bool decided : {false, true}) {
         views::Session s;
         s.programDir = flags.Dir();
