@@ -61,7 +61,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
     // The pictures lie beside the built program, not beside this test.
     session.programDir = std::string(TW_APP_DIR) + "/";
 
-    bool sawLogo = false, sawAbout = false, sawList = false, checkedMain = false;
+    bool sawLogo = false, sawAbout = false, sawList = false, sawTeam = false, checkedMain = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -83,6 +83,10 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
             } else if (!sawList) {
                 sawList = true;
                 Keep(dialog->grab().toImage(), "all_matches");
+                dialog->reject();
+            } else if (!sawTeam) {
+                sawTeam = true;
+                Keep(dialog->grab().toImage(), "team_matches");
                 dialog->reject();
             }
             return;
@@ -121,6 +125,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
             session.tournament.SetResult(1, 1, 0, -1, -1);
             session.tournament.SetResult(2, 2, 2, -1, -1);
             main.Command(201, 0);
+            main.Command(202, 0);
             session.MarkResultsSaved();  // nothing to ask when closing
             main.Close();
         });
@@ -130,6 +135,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
     EXPECT_TRUE(sawLogo);
     EXPECT_TRUE(sawAbout);
     EXPECT_TRUE(sawList);
+    EXPECT_TRUE(sawTeam);
     EXPECT_TRUE(checkedMain);
 }
 
