@@ -1,62 +1,78 @@
-// MENU 100, the menu bar of the main window. Commands 106, 107, 242-245 and
-// 902-904 have no item; the main window still answers them.
+// MENU 100, the menu bar of the main window. The commands without an item
+// (Layout, PrinterSetup, the team commands after Teams, HelpKeyboard to
+// HelpProcedures) are still answered by the main window.
 
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 
 namespace resources {
 namespace {
 
+using namespace commands;
+
 constexpr MenuItem kSeparator{};
 
 constexpr MenuItem kDatei[] = {
-    {"&Neu", 101}, {"&Öffnen...", 102}, {"&Speichern", 103}, {"Speichern &unter...", 104},
-    kSeparator,    {"&Handbuch", 105},  kSeparator,          {"&Beenden", 108},
+    {"&Neu", kNew},
+    {"&Öffnen...", kOpen},
+    {"&Speichern", kSave},
+    {"Speichern &unter...", kSaveAs},
+    kSeparator,
+    {"&Handbuch", kManual},
+    kSeparator,
+    {"&Beenden", kExit},
 };
 
 constexpr MenuItem kSpiele[] = {
-    {"&Alle", 201},
+    {"&Alle", kAllMatches},
     kSeparator,
-    {"&einer Mannschaft", 202},
+    {"&einer Mannschaft", kTeamMatches},
     kSeparator,
-    {"&Gruppenspiele", 203},
+    {"&Gruppenspiele", kGroupMatches},
     kSeparator,
-    {"Final&runden", 208},
+    {"Final&runden", kFinalRounds},
     kSeparator,
-    {"A&chtelfinale", 204},
-    {"V&iertelfinale", 205},
-    {"&Halbfinale", 206},
-    {"&Finale, Spiel um Platz 3", 207},
+    {"A&chtelfinale", kRoundOf16},
+    {"V&iertelfinale", kQuarterFinals},
+    {"&Halbfinale", kSemiFinals},
+    {"&Finale, Spiel um Platz 3", kFinals},
 };
 
 constexpr MenuItem kGruppen[] = {
-    {"&Übersicht", 221},     kSeparator,         {"Gruppe &A", 222},
-    {"Gruppe &B", 223},      {"Gruppe &C", 224}, {"Gruppe &D", 225},
-    {"Gruppe &E", 226},      {"Gruppe &F", 227}, kSeparator,
-    {"&Gruppendritte", 228},
+    {"&Übersicht", kGroupOverview},
+    kSeparator,
+    {"Gruppe &A", kGroupA},
+    {"Gruppe &B", kGroupB},
+    {"Gruppe &C", kGroupC},
+    {"Gruppe &D", kGroupD},
+    {"Gruppe &E", kGroupE},
+    {"Gruppe &F", kGroupF},
+    kSeparator,
+    {"&Gruppendritte", kThirds},
 };
 
 constexpr MenuItem kUhr[] = {
-    {"&Anzeigen", 231},
-    {"&Zeitzone einstellen", 232},
-    {"&Umrechnen", 233},
+    {"&Anzeigen", kClock},
+    {"&Zeitzone einstellen", kTimeZone},
+    {"&Umrechnen", kTimeConverter},
 };
 
 constexpr MenuItem kHilfe[] = {
-    {"Inde&x\tF1", 901},
-    {"&Hilfe verwenden", 905},
+    {"Inde&x\tF1", kHelpIndex},
+    {"&Hilfe verwenden", kHelpUsing},
     kSeparator,
-    {"&Info über...", 999},
+    {"&Info über...", kAbout},
 };
 
 constexpr MenuItem kMenu100[] = {
-    {"&Datei", 0, kDatei},  {"&Spiele", 0, kSpiele}, {"&Gruppen", 0, kGruppen},
-    {"&Mannschaften", 241}, {"&Uhr", 0, kUhr},       {"&Hilfe", 0, kHilfe},
+    {"&Datei", 0, kDatei},     {"&Spiele", 0, kSpiele}, {"&Gruppen", 0, kGruppen},
+    {"&Mannschaften", kTeams}, {"&Uhr", 0, kUhr},       {"&Hilfe", 0, kHilfe},
 };
 
 }  // namespace
 
 std::span<const MenuItem> LoadMenu(int id) {
-    if (id == 100) return kMenu100;
+    if (id == kMainMenu) return kMenu100;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "resources/command_ids.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
@@ -25,78 +26,157 @@ namespace strings = resources::strings;
 
 namespace {
 
-constexpr int kMenu = 100;
+using Row = MainWindow::CommandRow;
 
-// Help contexts of the menu commands in help mode; 0: no entry.
-int HelpContextOf(int command) {
+// A row's handler while its dialog is still to come: the command does nothing.
+constexpr void (MainWindow::*kNotBuiltYet)() = nullptr;
+
+// Checks of the table, made while compiling.
+constexpr bool IdsAscend(std::span<const Row> rows) {
+    return std::ranges::adjacent_find(rows, std::ranges::greater_equal{}, &Row::id) == rows.end();
+}
+
+constexpr bool HelpContextOrReason(std::span<const Row> rows) {
+    return std::ranges::all_of(
+        rows, [](const Row& row) { return (row.helpContext != 0) != !row.noHelp.empty(); });
+}
+
+constexpr bool AtMostOneHandler(std::span<const Row> rows) {
+    return std::ranges::all_of(rows, [](const Row& row) {
+        return (row.handler == nullptr || row.handlerWith == nullptr) &&
+               (row.handlerWith != nullptr || row.argument == 0);
+    });
+}
+
+// Only contexts that the help file is checked for.
+constexpr bool HelpContextsKnown(std::span<const Row> rows) {
+    return std::ranges::all_of(rows, [](const Row& row) {
+        return row.helpContext == 0 ||
+               std::ranges::find(resources::help::kAllContexts, row.helpContext) !=
+                   resources::help::kAllContexts.end();
+    });
+}
+
+}  // namespace
+
+std::span<const MainWindow::CommandRow> MainWindow::Commands() {
     namespace help = resources::help;
-    if (command >= 101 && command <= 108) return help::kFileMenu;
-    switch (command) {
-        case 201:
-        case 202:
-        case 203:
-        case 204:
-        case 205:
-        case 207:
-            return help::kMatchMenu;
-        case 901:
-            return help::kHelpIndex;
-        case 902:
-            return help::kHelpKeyboard;
-        case 903:
-            return help::kHelpCommands;
-        case 904:
-            return help::kHelpProcedures;
-        case 905:
-            return help::kHelpUsing;
-        case 999:
-            return help::kAbout;
-        default:
-            break;
-    }
-    if (command >= 221 && command <= 227) return help::kGroupMenu;
-    if (command >= 231 && command <= 233) return help::kClockMenu;
-    if (command >= 241 && command <= 245) return help::kTeamMenu;
-    return 0;
+    using namespace resources::commands;
+    using M = MainWindow;
+    static constexpr Row kRows[] = {
+        // "&Datei"
+        {.id = kNew, .handler = &M::CmNew, .helpContext = help::kFileMenu},
+        {.id = kOpen, .handler = &M::CmOpen, .helpContext = help::kFileMenu},
+        {.id = kSave, .handler = &M::CmSave, .helpContext = help::kFileMenu},
+        {.id = kSaveAs, .handler = &M::CmSaveAs, .helpContext = help::kFileMenu},
+        {.id = kManual, .handler = &M::CmManual, .helpContext = help::kFileMenu},
+        {.id = kLayout,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionFileLayout,
+         .helpContext = help::kFileMenu},
+        {.id = kPrinterSetup,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionFilePrinterSetup,
+         .helpContext = help::kFileMenu},
+        {.id = kExit, .handler = &M::CmExit, .helpContext = help::kFileMenu},
+        // "&Spiele"
+        {.id = kAllMatches, .handler = &M::CmAllMatches, .helpContext = help::kMatchMenu},
+        {.id = kTeamMatches, .handler = &M::CmTeamMatches, .helpContext = help::kMatchMenu},
+        {.id = kGroupMatches, .handler = &M::CmGroupMatches, .helpContext = help::kMatchMenu},
+        {.id = kRoundOf16, .handler = &M::CmRoundOf16, .helpContext = help::kMatchMenu},
+        {.id = kQuarterFinals, .handler = &M::CmQuarterFinals, .helpContext = help::kMatchMenu},
+        {.id = kSemiFinals,
+         .handler = &M::CmSemiFinals,
+         .noHelp = "no help topic for the semi-finals"},
+        {.id = kFinals, .handler = &M::CmFinals, .helpContext = help::kMatchMenu},
+        {.id = kFinalRounds,
+         .handler = kNotBuiltYet,  // the final-rounds tree
+         .noHelp = "no help topic for the final-rounds tree"},
+        // "&Gruppen": the group dialogs are not built yet.
+        {.id = kGroupOverview, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupA, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupB, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupC, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupD, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupE, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kGroupF, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        {.id = kThirds,
+         .handler = kNotBuiltYet,
+         .noHelp = "no help topic for the third-placed teams"},
+        // "&Uhr": the clock dialogs are not built yet.
+        {.id = kClock, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
+        {.id = kTimeZone, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
+        {.id = kTimeConverter, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
+        // "&Mannschaften": the teams dialog is not built yet.
+        {.id = kTeams, .handler = kNotBuiltYet, .helpContext = help::kTeamMenu},
+        {.id = kPlayers,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionPlayers,
+         .helpContext = help::kTeamMenu},
+        {.id = kCoaches,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionCoaches,
+         .helpContext = help::kTeamMenu},
+        {.id = kReferees,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionReferees,
+         .helpContext = help::kTeamMenu},
+        {.id = kSquads,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionSquads,
+         .helpContext = help::kTeamMenu},
+        // "&Hilfe"
+        {.id = kHelpIndex, .handler = &M::CmHelpIndex, .helpContext = help::kHelpIndex},
+        {.id = kHelpKeyboard,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionHelpKeyboard,
+         .helpContext = help::kHelpKeyboard},
+        {.id = kHelpCommands,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionHelpCommands,
+         .helpContext = help::kHelpCommands},
+        {.id = kHelpProcedures,
+         .handlerWith = &M::NotImplemented,
+         .argument = strings::kCaptionHelpProcedures,
+         .helpContext = help::kHelpProcedures},
+        {.id = kHelpUsing, .handler = &M::CmHelpOnHelp, .helpContext = help::kHelpUsing},
+        {.id = kAbout, .handler = &M::CmAbout, .helpContext = help::kAbout},
+    };
+    static_assert(IdsAscend(kRows), "one row per command, in number order");
+    static_assert(HelpContextOrReason(kRows), "a help context, or the reason for none");
+    static_assert(AtMostOneHandler(kRows), "handler or handlerWith with its argument");
+    static_assert(HelpContextsKnown(kRows), "a help context of resources/help_contexts.h");
+    return kRows;
+}
+
+namespace {
+
+// The help context of a command in help mode; 0: none.
+int HelpContextOf(int command) {
+    const auto rows = MainWindow::Commands();
+    const auto row = std::ranges::find(rows, command, &Row::id);
+    return row != rows.end() ? row->helpContext : 0;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(platform::Services& services, views::Session& session)
-    : FrameWindow(services, std::string(LoadString(strings::kMainWindowTitle)), kMenu,
-                  "wm_94_icon"),
+    : FrameWindow(services, std::string(LoadString(strings::kMainWindowTitle)),
+                  resources::kMainMenu, "wm_94_icon"),
       session_(session) {
     const platform::PathParts program = platform::SplitPath(Sys().ProgramPath());
     session_.programDir = program.directory;
     session_.helpFile = session_.programDir + "wm.hlp";
 
-    OnCommand(101, &MainWindow::CmNew);
-    OnCommand(102, &MainWindow::CmOpen);
-    OnCommand(103, &MainWindow::CmSave);
-    OnCommand(104, &MainWindow::CmSaveAs);
-    OnCommand(105, &MainWindow::CmManual);
-    OnCommand(106, [this] { NotImplemented(strings::kCaptionFileLayout); });
-    OnCommand(107, [this] { NotImplemented(strings::kCaptionFilePrinterSetup); });
-    OnCommand(108, &MainWindow::CmExit);
-    OnCommand(201, &MainWindow::CmAllMatches);
-    OnCommand(202, &MainWindow::CmTeamMatches);
-    OnCommand(203, &MainWindow::CmGroupMatches);
-    OnCommand(204, &MainWindow::CmRoundOf16);
-    OnCommand(205, &MainWindow::CmQuarterFinals);
-    OnCommand(206, &MainWindow::CmSemiFinals);
-    OnCommand(207, &MainWindow::CmFinals);
-    OnCommand(242, [this] { NotImplemented(strings::kCaptionPlayers); });
-    OnCommand(243, [this] { NotImplemented(strings::kCaptionCoaches); });
-    OnCommand(244, [this] { NotImplemented(strings::kCaptionReferees); });
-    OnCommand(245, [this] { NotImplemented(strings::kCaptionSquads); });
-    OnCommand(901, &MainWindow::CmHelpIndex);
-    OnCommand(902, [this] { NotImplemented(strings::kCaptionHelpKeyboard); });
-    OnCommand(903, [this] { NotImplemented(strings::kCaptionHelpCommands); });
-    OnCommand(904, [this] { NotImplemented(strings::kCaptionHelpProcedures); });
-    OnCommand(905, &MainWindow::CmHelpOnHelp);
-    OnCommand(999, &MainWindow::CmAbout);
-    // The dialogs of the match, group, team and clock menus register here as
-    // they are built.
+    for (const CommandRow& row : Commands()) {
+        if (row.handler != nullptr) {
+            OnCommand(row.id, row.handler);
+        } else if (row.handlerWith != nullptr) {
+            OnCommand(row.id, [this, handler = row.handlerWith, argument = row.argument] {
+                (this->*handler)(argument);
+            });
+        }
+    }
 }
 
 // The settings are written when the window object goes, whatever the answer

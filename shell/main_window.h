@@ -4,6 +4,9 @@
 // of the program. The most important methods are SetupWindow (the start-up
 // sequence after the logo) and Command (help mode, then dispatch).
 
+#include <span>
+#include <string_view>
+
 #include "platform/window.h"
 #include "views/match_list_dialog.h"
 #include "views/session.h"
@@ -14,6 +17,22 @@ class MainWindow : public platform::FrameWindow {
   public:
     MainWindow(platform::Services& services, views::Session& session);
     ~MainWindow() override;
+
+    // One row per command: what it does and which help topic it opens in help
+    // mode. The constructor registers the handlers from these rows, and help
+    // mode looks its topics up here, so a new command is one new row.
+    struct CommandRow {
+        int id;  // from resources/command_ids.h
+        // What the command does: handler, or handlerWith called with argument.
+        // Neither: its dialog is not built yet and the command does nothing.
+        void (MainWindow::*handler)() = nullptr;
+        void (MainWindow::*handlerWith)(int) = nullptr;
+        int argument = 0;
+        int helpContext = 0;           // from resources/help_contexts.h; 0: none
+        std::string_view noHelp = {};  // why there is no help context
+    };
+    // In command number order.
+    static std::span<const CommandRow> Commands();
 
     void SetupWindow() override;
     void Paint(platform::Canvas& dc) override;

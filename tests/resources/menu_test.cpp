@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 
 namespace {
 
+using resources::kMainMenu;
 using resources::LoadMenu;
 using resources::MenuItem;
+using namespace resources::commands;
 
 // The items of a popup as texts, "-" for a separator.
 std::vector<std::string> Texts(std::span<const MenuItem> items) {
@@ -38,18 +41,19 @@ std::string Mnemonic(std::string_view text) {
 }
 
 const MenuItem* Popup(std::string_view title) {
-    for (const MenuItem& item : LoadMenu(100)) {
+    for (const MenuItem& item : LoadMenu(kMainMenu)) {
         if (item.text == title) return &item;
     }
     return nullptr;
 }
 
 TEST(Menu100, TopLevelItemsInOrder) {
-    EXPECT_EQ(Texts(LoadMenu(100)), (std::vector<std::string>{"&Datei", "&Spiele", "&Gruppen",
-                                                              "&Mannschaften", "&Uhr", "&Hilfe"}));
+    EXPECT_EQ(Texts(LoadMenu(kMainMenu)),
+              (std::vector<std::string>{"&Datei", "&Spiele", "&Gruppen", "&Mannschaften", "&Uhr",
+                                        "&Hilfe"}));
     const MenuItem* teams = Popup("&Mannschaften");
     ASSERT_NE(teams, nullptr);
-    EXPECT_EQ(teams->command, 241);
+    EXPECT_EQ(teams->command, kTeams);
     EXPECT_TRUE(teams->popup.empty());
 }
 
@@ -81,17 +85,23 @@ TEST(Menu100, PopupsWithTheirSeparators) {
 
 TEST(Menu100, EveryCommandWithAMenuItemInOrder) {
     std::vector<int> commands;
-    CollectCommands(LoadMenu(100), commands);
-    EXPECT_EQ(commands, (std::vector<int>{101, 102, 103, 104, 105, 108, 201, 202, 203, 208,
-                                          204, 205, 206, 207, 221, 222, 223, 224, 225, 226,
-                                          227, 228, 241, 231, 232, 233, 901, 905, 999}));
+    CollectCommands(LoadMenu(kMainMenu), commands);
+    EXPECT_EQ(
+        commands,
+        (std::vector<int>{
+            kNew,        kOpen,          kSave,          kSaveAs,      kManual,    kExit,
+            kAllMatches, kTeamMatches,   kGroupMatches,  kFinalRounds, kRoundOf16, kQuarterFinals,
+            kSemiFinals, kFinals,        kGroupOverview, kGroupA,      kGroupB,    kGroupC,
+            kGroupD,     kGroupE,        kGroupF,        kThirds,      kTeams,     kClock,
+            kTimeZone,   kTimeConverter, kHelpIndex,     kHelpUsing,   kAbout}));
 }
 
 TEST(Menu100, CommandsWithoutAnItemStayOutOfTheMenu) {
     std::vector<int> commands;
-    CollectCommands(LoadMenu(100), commands);
+    CollectCommands(LoadMenu(kMainMenu), commands);
     const std::set<int> present(commands.begin(), commands.end());
-    for (int hidden : {106, 107, 242, 243, 244, 245, 902, 903, 904}) {
+    for (int hidden : {kLayout, kPrinterSetup, kPlayers, kCoaches, kReferees, kSquads,
+                       kHelpKeyboard, kHelpCommands, kHelpProcedures}) {
         EXPECT_EQ(present.count(hidden), 0u) << hidden;
     }
 }
@@ -106,14 +116,14 @@ TEST(Menu100, MnemonicsAreUniqueWithinEachLevel) {
             EXPECT_TRUE(seen.insert(m).second) << where << ": " << item.text;
         }
     };
-    check(LoadMenu(100), "menu bar");
-    for (const MenuItem& item : LoadMenu(100)) {
+    check(LoadMenu(kMainMenu), "menu bar");
+    for (const MenuItem& item : LoadMenu(kMainMenu)) {
         if (!item.popup.empty()) check(item.popup, item.text);
     }
 }
 
 TEST(Menu100, SeparatorsOnlyBetweenItems) {
-    for (const MenuItem& top : LoadMenu(100)) {
+    for (const MenuItem& top : LoadMenu(kMainMenu)) {
         const auto items = top.popup;
         if (items.empty()) continue;
         EXPECT_FALSE(items.front().IsSeparator()) << top.text;

@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
+#include "resources/command_ids.h"
 #include "shell/main_window.h"
 #include "views/session.h"
 
@@ -120,12 +121,12 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
         // About runs modally; from a fresh call, so that the poll, which is
         // still in this call, fires again inside the dialog's loop.
         QTimer::singleShot(0, [&] {
-            main.Command(999, 0);
+            main.Command(resources::commands::kAbout, 0);
             // The list of all matches with results of every kind.
             session.tournament.SetResult(1, 1, 0, -1, -1);
             session.tournament.SetResult(2, 2, 2, -1, -1);
-            main.Command(201, 0);
-            main.Command(202, 0);
+            main.Command(resources::commands::kAllMatches, 0);
+            main.Command(resources::commands::kTeamMatches, 0);
             session.MarkResultsSaved();  // nothing to ask when closing
             main.Close();
         });
