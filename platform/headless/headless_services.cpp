@@ -165,6 +165,7 @@ class HeadlessServices::WindowStep {
     void Tick();
     void Dump();
     void Paint() { services_.Paint(open_); }
+    void TabStops();
 
     HeadlessServices& services_;
     Open& open_;
@@ -189,6 +190,7 @@ const HeadlessServices::WindowStep::Kind HeadlessServices::WindowStep::kKinds[] 
     {"tick", 0, 0, "tick", [](WindowStep& s) { s.Tick(); }},
     {"dump", 0, 0, "dump", [](WindowStep& s) { s.Dump(); }},
     {"paint", 0, 0, "paint", [](WindowStep& s) { s.Paint(); }},
+    {"tabstops", 1, 1, "tabstops ID", [](WindowStep& s) { s.TabStops(); }},
 };
 
 const HeadlessServices::WindowStep::Kind* HeadlessServices::WindowStep::Find(
@@ -498,6 +500,18 @@ void HeadlessServices::WindowStep::Dump() {
     std::ostringstream dump;
     open_.host.Dump(dump, open_.name);
     services_.EmitBlock(dump.str());
+}
+
+// The stops as the window last set them, in dialog units; looking at them is
+// no user action, so the list need not be reachable and keeps the focus away.
+void HeadlessServices::WindowStep::TabStops() {
+    const int id = Number(1);
+    const ControlState* c = open_.host.Find(id);
+    if (c == nullptr) NoControl(id);
+    if (!c->IsList()) Fail("control " + std::to_string(id) + " is no list");
+    std::string line = "tabs " + std::to_string(id);
+    for (int stop : c->tabStops) line += " " + std::to_string(stop);
+    services_.Emit(line);
 }
 
 void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {

@@ -15,7 +15,7 @@
 // A step acts like a user: it reaches only controls that are shown and
 // enabled, a list box notifies only with the notify style, RETURN goes to the
 // default push button (the OK id when there is none) and is swallowed by a
-// disabled one. `dump` and `paint` only look at the window.
+// disabled one. `dump`, `paint` and `tabstops` only look at the window.
 
 #include <functional>
 #include <map>
