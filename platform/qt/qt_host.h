@@ -160,7 +160,7 @@ struct BuiltDialog {
     std::unique_ptr<DialogWidget> widget;
     std::unique_ptr<QtWindowHost> host;
 };
-BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& dialog, QWidget* parent);
+BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWidget* parent);
 
 // The client area of the main window.
 class ClientWidget final : public QWidget {
