@@ -730,7 +730,7 @@ void PlaceControl(const ControlSource& s, const ControlEntry& entry) {
 
 // Tab order as in the template; a label's mnemonic leads to the control after
 // it that can take the focus.
-void LinkTabOrderAndMnemonics(std::vector<ControlEntry>& controls) {
+void LinkTabOrderAndMnemonics(const std::vector<ControlEntry>& controls) {
     QWidget* previous = nullptr;
     for (const ControlEntry& c : controls) {
         QWidget* focus = FocusTarget(c);
