@@ -106,22 +106,100 @@ std::optional<int> AnswerCode(unsigned buttons, std::string_view answer) {
     return std::nullopt;
 }
 
-bool IsWindowStep(std::string_view word) {
-    static constexpr std::string_view kSteps[] = {
-        "command", "notify", "select", "dblclick", "type", "check", "scroll",
-        "key",     "mouse",  "close",  "tick",     "dump", "paint",
-    };
-    for (std::string_view s : kSteps) {
-        if (s == word) return true;
-    }
-    return false;
-}
-
 bool IsAnswerStep(std::string_view word) {
     return word == "answer" || word == "file";
 }
 
 }  // namespace
+
+// One step applied to the window whose loop read it. The table below is every
+// step a window understands: its name, how many words follow the name, its
+// form as an error shows it, and its handler.
+class HeadlessServices::WindowStep {
+  public:
+    struct Kind {
+        std::string_view name;
+        std::size_t minArgs, maxArgs;  // words after the name
+        std::string_view form;
+        void (*apply)(WindowStep&);
+    };
+    static const Kind* Find(std::string_view name);
+
+    WindowStep(HeadlessServices& services, Open& open, const Step& step, const Kind& kind)
+        : services_(services),
+          open_(open),
+          step_(step),
+          w_(step.words),
+          kind_(kind),
+          dialog_(open.frame == nullptr) {}
+
+    void Apply() {
+        const std::size_t args = w_.size() - 1;
+        if (args < kind_.minArgs || args > kind_.maxArgs) Usage();
+        kind_.apply(*this);
+    }
+
+  private:
+    static const Kind kKinds[];
+
+    [[noreturn]] void Fail(const std::string& why) const { services_.Fail(step_.line, why); }
+    [[noreturn]] void Usage() const { Fail(std::string(kind_.form) + " expected"); }
+    int Number(std::size_t i) const;
+    [[noreturn]] void NoControl(int id) const {
+        Fail("no control " + std::to_string(id) + " in " + open_.name);
+    }
+    // A control the user can reach: present, shown and enabled. It takes the
+    // focus, as what the user clicks, types into or scrolls does.
+    ControlState& Reach(int id) const;
+    ControlState& ReachList(int id) const;
+
+    void Command();
+    void Notify();
+    void ChooseRow(bool doubleClick);
+    void Type();
+    void Check();
+    void Scroll();
+    void Key();
+    void Mouse();
+    void Close();
+    void Tick();
+    void Dump();
+    void Paint() { services_.Paint(open_); }
+    void TabStops();
+
+    HeadlessServices& services_;
+    Open& open_;
+    const Step& step_;
+    const std::vector<Word>& w_;
+    const Kind& kind_;
+    const bool dialog_;
+};
+
+const HeadlessServices::WindowStep::Kind HeadlessServices::WindowStep::kKinds[] = {
+    {"command", 1, 1, "command ID", [](WindowStep& s) { s.Command(); }},
+    {"notify", 2, 2, "notify ID CODE", [](WindowStep& s) { s.Notify(); }},
+    {"select", 2, 2, "select ID INDEX", [](WindowStep& s) { s.ChooseRow(false); }},
+    {"dblclick", 2, 2, "dblclick ID INDEX", [](WindowStep& s) { s.ChooseRow(true); }},
+    {"type", 2, 2, "type ID \"TEXT\"", [](WindowStep& s) { s.Type(); }},
+    {"check", 2, 2, "check ID 0|1", [](WindowStep& s) { s.Check(); }},
+    {"scroll", 2, 2, "scroll ID up|down", [](WindowStep& s) { s.Scroll(); }},
+    {"key", 1, 2, "key F1|ESC|RETURN|UP|DOWN|LEFT|RIGHT|TAB [shift]",
+     [](WindowStep& s) { s.Key(); }},
+    {"mouse", 3, 3, "mouse move|click|dblclick X Y", [](WindowStep& s) { s.Mouse(); }},
+    {"close", 0, 0, "close", [](WindowStep& s) { s.Close(); }},
+    {"tick", 0, 0, "tick", [](WindowStep& s) { s.Tick(); }},
+    {"dump", 0, 0, "dump", [](WindowStep& s) { s.Dump(); }},
+    {"paint", 0, 0, "paint", [](WindowStep& s) { s.Paint(); }},
+    {"tabstops", 1, 1, "tabstops ID", [](WindowStep& s) { s.TabStops(); }},
+};
+
+const HeadlessServices::WindowStep::Kind* HeadlessServices::WindowStep::Find(
+    std::string_view name) {
+    for (const Kind& kind : kKinds) {
+        if (kind.name == name) return &kind;
+    }
+    return nullptr;
+}
 
 int Weekday(int year, int month, int day) {
     static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
@@ -206,7 +284,8 @@ int HeadlessServices::RunScript(const std::function<void(Services&)>& program) {
                 continue;
             }
             if (IsAnswerStep(word)) Fail(step->line, "an answer where no question was asked");
-            if (IsWindowStep(word) || word == "start") Fail(step->line, "no window is open");
+            if (WindowStep::Find(word) != nullptr || word == "start")
+                Fail(step->line, "no window is open");
             Fail(step->line, "unknown step " + Quote(word));
         }
     } catch (const Abort& abort) {
@@ -276,150 +355,169 @@ bool HeadlessServices::Loop(Open& open) {
     return true;
 }
 
-void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
-    const std::vector<Word>& w = step.words;
-    const std::string& word = w[0].text;
-    const bool dialog = open.frame == nullptr;
-    auto usage = [&](const char* form) { Fail(step.line, std::string(form) + " expected"); };
-    auto number = [&](std::size_t i) {
-        int value = 0;
-        if (w[i].quoted || !ParseInt(w[i].text, value)) {
-            Fail(step.line, "number expected instead of " + Quote(w[i].text));
-        }
-        return value;
-    };
-    // A control the user can reach: present, shown and enabled.
-    auto control = [&](int id) -> ControlState& {
-        ControlState* c = open.host.Find(id);
-        if (c == nullptr) Fail(step.line, "no control " + std::to_string(id) + " in " + open.name);
-        if (!c->visible) Fail(step.line, "control " + std::to_string(id) + " is hidden");
-        if (!c->enabled) Fail(step.line, "control " + std::to_string(id) + " is disabled");
-        // What the user clicks, types into or scrolls takes the focus.
-        if (c->kind != Control::Static && c->kind != Control::GroupBox) open.host.SetFocus(id);
-        return *c;
-    };
-    auto list = [&](int id) -> ControlState& {
-        ControlState& c = control(id);
-        if (!c.IsList()) Fail(step.line, "control " + std::to_string(id) + " is no list");
-        return c;
-    };
+// --- steps that act on a window ---------------------------------------------------------
 
-    if (word == "command") {
-        if (w.size() != 2) usage("command ID");
-        int id = number(1);
-        if (dialog) control(id);
-        open.window.Command(id, kNotifyClicked);
-    } else if (word == "notify") {
-        if (w.size() != 3) usage("notify ID CODE");
-        int id = number(1);
-        int code = number(2);
-        if (!dialog || open.host.Find(id) == nullptr) {
-            Fail(step.line, "no control " + std::to_string(id) + " in " + open.name);
-        }
-        open.window.Command(id, code);
-    } else if (word == "select" || word == "dblclick") {
-        if (w.size() != 3) usage(word == "select" ? "select ID INDEX" : "dblclick ID INDEX");
-        int id = number(1);
-        int index = number(2);
-        ControlState& c = list(id);
-        int lowest = word == "select" ? -1 : 0;
-        if (index < lowest || index >= static_cast<int>(c.rows.size())) {
-            Fail(step.line, "no row " + std::to_string(index) + " in list " + std::to_string(id));
-        }
-        const bool moved = open.host.CurSel(id) != index;
-        open.host.SetCurSel(id, index);
-        // A list box tells its parent only when it has the notify style; a
-        // combo box always does. A double click on another row first moves
-        // the selection there, as a real list box reports it.
-        bool notifies = c.kind == Control::ComboBox || (c.style & resources::style::kNotify) != 0;
-        if (notifies && (word == "select" || moved)) open.window.Command(id, kListSelChange);
-        if (notifies && word == "dblclick") open.window.Command(id, kListDblClick);
-    } else if (word == "type") {
-        if (w.size() != 3 || !w[2].quoted) usage("type ID \"TEXT\"");
-        int id = number(1);
-        ControlState& c = control(id);
-        if (!c.TakesText() || (c.style & resources::style::kReadOnly) != 0) {
-            Fail(step.line, "control " + std::to_string(id) + " takes no text");
-        }
-        open.host.Type(c, w[2].text, [&] { open.window.Command(id, kEditChange); });
-    } else if (word == "check") {
-        if (w.size() != 3 || (w[2].text != "0" && w[2].text != "1")) usage("check ID 0|1");
-        int id = number(1);
-        ControlState& c = control(id);
-        if (c.kind != Control::CheckBox) {
-            Fail(step.line, "control " + std::to_string(id) + " is no check box");
-        }
-        c.checked = w[2].text == "1";
-        open.window.Command(id, kNotifyClicked);
-    } else if (word == "scroll") {
-        if (w.size() != 3 || (w[2].text != "up" && w[2].text != "down")) usage("scroll ID up|down");
-        int id = number(1);
-        ControlState& c = control(id);
-        if (c.kind != Control::ScrollBar) {
-            Fail(step.line, "control " + std::to_string(id) + " is no scroll bar");
-        }
-        open.window.Command(id, w[2].text == "up" ? kScrollLineUp : kScrollLineDown);
-    } else if (word == "key") {
-        std::optional<Key> key = w.size() >= 2 ? KeyByName(w[1].text) : std::nullopt;
-        bool shift = w.size() == 3 && w[2].text == "shift";
-        bool menu = w.size() == 3 && w[2].text == "menu";
-        if (!key || w.size() > 3 || (w.size() == 3 && !shift && !menu)) {
-            usage("key F1|ESC|RETURN|UP|DOWN|LEFT|RIGHT|TAB [shift]");
-        }
-        if (menu) {
-            if (dialog || *key != Key::F1)
-                Fail(step.line, "`menu` only with F1 in the main window");
-            open.window.OnMenuIdle(true);
-        } else if (dialog && *key == Key::Tab) {
-            open.host.FocusNextTabStop(shift);
-        } else if (dialog && *key == Key::Return) {
-            int id = open.host.ReturnButtonId();
-            const ControlState* button = open.host.Find(id);
-            // A disabled default button swallows RETURN.
-            if (button == nullptr || button->enabled) open.window.Command(id, kNotifyClicked);
-        } else if (dialog && *key == Key::Escape) {
-            open.window.Command(kIdCancel, kNotifyClicked);
-        } else {
-            open.window.OnKeyDown(*key, shift);
-        }
-    } else if (word == "mouse") {
-        if (w.size() != 4 ||
-            (w[1].text != "move" && w[1].text != "click" && w[1].text != "dblclick")) {
-            usage("mouse move|click|dblclick X Y");
-        }
-        Point p{number(2), number(3)};
-        if (!open.host.ClientRect().Contains(p)) {
-            Fail(step.line, "point outside the client area of " + open.name);
-        }
-        if (w[1].text == "move") {
-            open.window.OnMouseMove(p);
-        } else {
-            // A double click arrives after the press of its first click.
-            open.window.OnLButtonDown(p);
-            if (w[1].text == "dblclick") open.window.OnLButtonDblClk(p);
-        }
-    } else if (word == "close") {
-        if (w.size() != 1) usage("close");
-        if (dialog) {
-            open.window.Command(kIdCancel, kNotifyClicked);
-        } else {
-            open.frame->Close();
-        }
-    } else if (word == "tick") {
-        if (w.size() != 1) usage("tick");
-        for (int id : open.host.TimerIds()) {
-            if (open.host.Ended() || open.host.Destroyed()) break;
-            // A timer killed by an earlier handler of this tick stays silent.
-            if (open.host.HasTimer(id)) open.window.OnTimer(id);
-        }
-    } else if (word == "dump") {
-        if (w.size() != 1) usage("dump");
-        std::ostringstream dump;
-        open.host.Dump(dump, open.name);
-        EmitBlock(dump.str());
-    } else if (word == "paint") {
-        if (w.size() != 1) usage("paint");
-        Paint(open);
+int HeadlessServices::WindowStep::Number(std::size_t i) const {
+    int value = 0;
+    if (w_[i].quoted || !ParseInt(w_[i].text, value)) {
+        Fail("number expected instead of " + Quote(w_[i].text));
+    }
+    return value;
+}
+
+ControlState& HeadlessServices::WindowStep::Reach(int id) const {
+    ControlState* c = open_.host.Find(id);
+    if (c == nullptr) NoControl(id);
+    if (!c->visible) Fail("control " + std::to_string(id) + " is hidden");
+    if (!c->enabled) Fail("control " + std::to_string(id) + " is disabled");
+    if (c->kind != Control::Static && c->kind != Control::GroupBox) open_.host.SetFocus(id);
+    return *c;
+}
+
+ControlState& HeadlessServices::WindowStep::ReachList(int id) const {
+    ControlState& c = Reach(id);
+    if (!c.IsList()) Fail("control " + std::to_string(id) + " is no list");
+    return c;
+}
+
+void HeadlessServices::WindowStep::Command() {
+    const int id = Number(1);
+    if (dialog_) Reach(id);
+    open_.window.Command(id, kNotifyClicked);
+}
+
+void HeadlessServices::WindowStep::Notify() {
+    const int id = Number(1);
+    const int code = Number(2);
+    if (!dialog_ || open_.host.Find(id) == nullptr) NoControl(id);
+    open_.window.Command(id, code);
+}
+
+void HeadlessServices::WindowStep::ChooseRow(bool doubleClick) {
+    const int id = Number(1);
+    const int index = Number(2);
+    ControlState& c = ReachList(id);
+    const int lowest = doubleClick ? 0 : -1;
+    if (index < lowest || index >= static_cast<int>(c.rows.size())) {
+        Fail("no row " + std::to_string(index) + " in list " + std::to_string(id));
+    }
+    const bool moved = open_.host.CurSel(id) != index;
+    open_.host.SetCurSel(id, index);
+    // A list box tells its parent only when it has the notify style; a combo
+    // box always does. A double click on another row first moves the
+    // selection there, as a real list box reports it.
+    const bool notifies = c.kind == Control::ComboBox || (c.style & resources::style::kNotify) != 0;
+    if (notifies && (!doubleClick || moved)) open_.window.Command(id, kListSelChange);
+    if (notifies && doubleClick) open_.window.Command(id, kListDblClick);
+}
+
+void HeadlessServices::WindowStep::Type() {
+    if (!w_[2].quoted) Usage();
+    const int id = Number(1);
+    ControlState& c = Reach(id);
+    if (!c.TakesText() || (c.style & resources::style::kReadOnly) != 0) {
+        Fail("control " + std::to_string(id) + " takes no text");
+    }
+    open_.host.Type(c, w_[2].text, [&] { open_.window.Command(id, kEditChange); });
+}
+
+void HeadlessServices::WindowStep::Check() {
+    if (w_[2].text != "0" && w_[2].text != "1") Usage();
+    const int id = Number(1);
+    ControlState& c = Reach(id);
+    if (c.kind != Control::CheckBox) {
+        Fail("control " + std::to_string(id) + " is no check box");
+    }
+    c.checked = w_[2].text == "1";
+    open_.window.Command(id, kNotifyClicked);
+}
+
+void HeadlessServices::WindowStep::Scroll() {
+    if (w_[2].text != "up" && w_[2].text != "down") Usage();
+    const int id = Number(1);
+    const ControlState& c = Reach(id);
+    if (c.kind != Control::ScrollBar) {
+        Fail("control " + std::to_string(id) + " is no scroll bar");
+    }
+    open_.window.Command(id, w_[2].text == "up" ? kScrollLineUp : kScrollLineDown);
+}
+
+void HeadlessServices::WindowStep::Key() {
+    const std::optional<platform::Key> key = KeyByName(w_[1].text);
+    const bool shift = w_.size() == 3 && w_[2].text == "shift";
+    const bool menu = w_.size() == 3 && w_[2].text == "menu";
+    if (!key || (w_.size() == 3 && !shift && !menu)) Usage();
+    if (menu) {
+        if (dialog_ || *key != platform::Key::F1) Fail("`menu` only with F1 in the main window");
+        open_.window.OnMenuIdle(true);
+    } else if (dialog_ && *key == platform::Key::Tab) {
+        open_.host.FocusNextTabStop(shift);
+    } else if (dialog_ && *key == platform::Key::Return) {
+        const int id = open_.host.ReturnButtonId();
+        const ControlState* button = open_.host.Find(id);
+        // A disabled default button swallows RETURN.
+        if (button == nullptr || button->enabled) open_.window.Command(id, kNotifyClicked);
+    } else if (dialog_ && *key == platform::Key::Escape) {
+        open_.window.Command(kIdCancel, kNotifyClicked);
+    } else {
+        open_.window.OnKeyDown(*key, shift);
+    }
+}
+
+void HeadlessServices::WindowStep::Mouse() {
+    const std::string& action = w_[1].text;
+    if (action != "move" && action != "click" && action != "dblclick") Usage();
+    const Point p{Number(2), Number(3)};
+    if (!open_.host.ClientRect().Contains(p)) {
+        Fail("point outside the client area of " + open_.name);
+    }
+    if (action == "move") {
+        open_.window.OnMouseMove(p);
+    } else {
+        // A double click arrives after the press of its first click.
+        open_.window.OnLButtonDown(p);
+        if (action == "dblclick") open_.window.OnLButtonDblClk(p);
+    }
+}
+
+void HeadlessServices::WindowStep::Close() {
+    if (dialog_) {
+        open_.window.Command(kIdCancel, kNotifyClicked);
+    } else {
+        open_.frame->Close();
+    }
+}
+
+void HeadlessServices::WindowStep::Tick() {
+    for (int id : open_.host.TimerIds()) {
+        if (open_.host.Ended() || open_.host.Destroyed()) break;
+        // A timer killed by an earlier handler of this tick stays silent.
+        if (open_.host.HasTimer(id)) open_.window.OnTimer(id);
+    }
+}
+
+void HeadlessServices::WindowStep::Dump() {
+    std::ostringstream dump;
+    open_.host.Dump(dump, open_.name);
+    services_.EmitBlock(dump.str());
+}
+
+// The stops as the window last set them, in dialog units; looking at them is
+// no user action, so the list need not be reachable and keeps the focus away.
+void HeadlessServices::WindowStep::TabStops() {
+    const int id = Number(1);
+    const ControlState* c = open_.host.Find(id);
+    if (c == nullptr) NoControl(id);
+    if (!c->IsList()) Fail("control " + std::to_string(id) + " is no list");
+    std::string line = "tabs " + std::to_string(id);
+    for (int stop : c->tabStops) line += " " + std::to_string(stop);
+    services_.Emit(line);
+}
+
+void HeadlessServices::ApplyToWindow(Open& open, const Step& step) {
+    const std::string& word = step.words[0].text;
+    if (const WindowStep::Kind* kind = WindowStep::Find(word)) {
+        WindowStep(*this, open, step, *kind).Apply();
     } else if (word == "start") {
         Fail(step.line, "the program is already running");
     } else if (IsAnswerStep(word)) {

@@ -5,7 +5,7 @@
 // event. RunScript is the entry point: it applies the steps before and after
 // the program runs and starts the program at each `start` step; every modal
 // loop (Run for the main window, RunModal for each dialog) then reads the
-// steps that act on its own window.
+// steps that act on its own window: the rows of the window step table.
 //
 // A script that ends, or a step that cannot be applied, while the program
 // still waits in its loops is unwound with an exception internal to this
@@ -15,7 +15,7 @@
 // A step acts like a user: it reaches only controls that are shown and
 // enabled, a list box notifies only with the notify style, RETURN goes to the
 // default push button (the OK id when there is none) and is swallowed by a
-// disabled one.
+// disabled one. `dump`, `paint` and `tabstops` only look at the window.
 
 #include <functional>
 #include <map>
@@ -85,6 +85,9 @@ class HeadlessServices : public Services {
     bool Loop(Open& open);
     // A step that any loop, and the script outside the program, understands.
     bool ApplyGlobal(const Step& step);
+    // A step of the window step table (headless_services.cpp) applied to the
+    // window; any other step fails there.
+    class WindowStep;
     void ApplyToWindow(Open& open, const Step& step);
     void Paint(Open& open);
 

@@ -35,7 +35,7 @@ struct ControlState {
     std::vector<std::string> rows;
     int sel = -1;
     int top = 0;
-    std::vector<int> tabStops;
+    std::vector<int> tabStops;  // dialog units, as the window set them last
 
     bool IsList() const {
         return kind == resources::Control::ListBox || kind == resources::Control::ComboBox;

@@ -433,14 +433,14 @@ void QtWindowHost::ApplyScroll(ControlEntry& c) {
 
 void QtWindowHost::SetTabStops(int id, std::span<const int> dialogUnits) {
     const ControlEntry* c = Find(id);
-    if (c == nullptr || c->rows == nullptr) return;
+    if (c == nullptr || c->rowDelegate == nullptr) return;
     std::vector<int> stops;
     for (int units : dialogUnits) stops.push_back(base_.X(units));
-    c->rows->SetStops(std::move(stops));
+    c->rowDelegate->SetStops(std::move(stops));
     c->list->viewport()->update();
 }
 
-int QtWindowHost::DefaultId() const {
+int QtWindowHost::DefaultButtonId() const {
     for (const ControlEntry& c : controls_) {
         if (c.kind == Control::DefPushButton) return c.id;
     }
@@ -542,12 +542,212 @@ QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& ent
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* rows = new TabbedRowDelegate(list);
-    rows->SetDefaultStep(base.X(32));  // a stop every eight average characters
-    list->setItemDelegate(rows);
+    auto* delegate = new TabbedRowDelegate(list);
+    delegate->SetDefaultStep(base.X(32));  // a stop every eight average characters
+    list->setItemDelegate(delegate);
     entry.list = list;
-    entry.rows = rows;
+    entry.rowDelegate = delegate;
     return list;
+}
+
+// Passes a control's notification to its window. Once the dialog has ended its
+// controls have nothing more to say, also not while they are taken down.
+struct Notifier {
+    QtWindowHost* host;
+    Window* window;
+    int id;
+    void operator()(int code) const {
+        if (!host->ended) window->Command(id, code);
+    }
+};
+
+// What the maker of one control works from: the template entry with its text
+// and its rectangle in pixels, the dialog to build into and the way back to
+// the window. Each maker creates the control's widgets and fills in the entry.
+struct ControlSource {
+    const resources::ControlTemplate& ct;
+    QString text;
+    QRect rect;
+    QDialog* dialog;
+    const DialogBase& base;
+    Notifier notify;
+};
+
+void MakeStatic(const ControlSource& s, ControlEntry& entry) {
+    if ((s.ct.style & st::kSunken) != 0) {
+        auto* line = new QFrame(s.dialog);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setLineWidth(1);
+        entry.widget = line;
+        return;
+    }
+    auto* label = new QLabel(s.dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment align = Qt::AlignLeft;
+    if ((s.ct.style & st::kCenter) != 0) align = Qt::AlignHCenter;
+    if ((s.ct.style & st::kRight) != 0) align = Qt::AlignRight;
+    label->setAlignment(align | Qt::AlignTop);
+    label->setText(WithoutMnemonic(s.text));  // shown with it once it has a buddy
+    entry.widget = label;
+}
+
+void MakePushButton(const ControlSource& s, ControlEntry& entry) {
+    auto* button = new QPushButton(s.text, s.dialog);
+    // Return is the dialog's to handle: see DialogWidget::DialogKey.
+    button->setAutoDefault(false);
+    if (s.ct.kind == Control::DefPushButton) button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, s.dialog,
+                     [notify = s.notify] { notify(kNotifyClicked); });
+    entry.widget = button;
+}
+
+void MakeCheckBox(const ControlSource& s, ControlEntry& entry) {
+    auto* box = new QCheckBox(s.text, s.dialog);
+    QObject::connect(box, &QCheckBox::clicked, s.dialog,
+                     [notify = s.notify] { notify(kNotifyClicked); });
+    entry.widget = box;
+}
+
+void MakeEdit(const ControlSource& s, ControlEntry& entry) {
+    auto* edit = new QLineEdit(s.dialog);
+    edit->setText(s.text);
+    edit->setReadOnly((s.ct.style & st::kReadOnly) != 0);
+    QObject::connect(edit, &QLineEdit::textEdited, s.dialog,
+                     [notify = s.notify] { notify(kEditChange); });
+    entry.widget = edit;
+    entry.edit = edit;
+}
+
+void MakeListBox(const ControlSource& s, ControlEntry& entry) {
+    QListWidget* list = MakeList(s.dialog, s.base, entry);
+    if ((s.ct.style & st::kNotify) != 0) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, s.dialog,
+                         [notify = s.notify] { notify(kListSelChange); });
+        QObject::connect(list, &QAbstractItemView::doubleClicked, s.dialog,
+                         [notify = s.notify] { notify(kListDblClick); });
+    }
+    entry.widget = list;
+}
+
+// A simple combo box: an edit field over a list that is always open; a choice
+// in the list shows in the field. It always notifies.
+void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
+    auto* frame = new QWidget(s.dialog);
+    auto* edit = new QLineEdit(frame);
+    const int editHeight = s.base.charHeight + 8;
+    edit->setGeometry(0, 0, s.rect.width(), editHeight);
+    QListWidget* list = MakeList(frame, s.base, entry);
+    list->setGeometry(0, editHeight, s.rect.width(), std::max(0, s.rect.height() - editHeight));
+    QObject::connect(list, &QListWidget::itemSelectionChanged, s.dialog,
+                     [notify = s.notify, list, edit] {
+                         if (QListWidgetItem* item = list->currentItem()) {
+                             QSignalBlocker block(edit);
+                             edit->setText(item->text());
+                         }
+                         notify(kListSelChange);
+                     });
+    QObject::connect(list, &QAbstractItemView::doubleClicked, s.dialog,
+                     [notify = s.notify] { notify(kListDblClick); });
+    QObject::connect(edit, &QLineEdit::textEdited, s.dialog,
+                     [notify = s.notify] { notify(kEditChange); });
+    entry.widget = frame;
+    entry.edit = edit;
+}
+
+// The bar does not move by itself: the window keeps the value and only hears
+// of the arrows.
+void MakeScrollBar(const ControlSource& s, ControlEntry& entry) {
+    auto* bar =
+        new QScrollBar((s.ct.style & st::kHScroll) != 0 ? Qt::Horizontal : Qt::Vertical, s.dialog);
+    bar->setRange(0, 2);
+    bar->setValue(1);
+    bar->setPageStep(1);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, s.dialog,
+                     [notify = s.notify, bar](int action) {
+                         bar->setSliderPosition(1);
+                         if (action == QAbstractSlider::SliderSingleStepSub) {
+                             notify(kScrollLineUp);
+                         } else if (action == QAbstractSlider::SliderSingleStepAdd) {
+                             notify(kScrollLineDown);
+                         }
+                     });
+    entry.widget = bar;
+    entry.bar = bar;
+}
+
+void MakeGroupBox(const ControlSource& s, ControlEntry& entry) {
+    auto* group = new QGroupBox(s.text, s.dialog);
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    group->setFocusPolicy(Qt::NoFocus);
+    entry.widget = group;
+}
+
+void MakeControl(const ControlSource& s, ControlEntry& entry) {
+    switch (s.ct.kind) {
+        case Control::Static:
+            return MakeStatic(s, entry);
+        case Control::PushButton:
+        case Control::DefPushButton:
+            return MakePushButton(s, entry);
+        case Control::CheckBox:
+            return MakeCheckBox(s, entry);
+        case Control::Edit:
+            return MakeEdit(s, entry);
+        case Control::ListBox:
+            return MakeListBox(s, entry);
+        case Control::ComboBox:
+            return MakeComboBox(s, entry);
+        case Control::ScrollBar:
+            return MakeScrollBar(s, entry);
+        case Control::GroupBox:
+            return MakeGroupBox(s, entry);
+    }
+}
+
+// What every kind shares: name, place, the template's hidden and disabled
+// styles, whether it takes the focus, and the dialog watching its keys.
+void PlaceControl(const ControlSource& s, const ControlEntry& entry) {
+    QWidget* widget = entry.widget;
+    widget->setObjectName(QStringLiteral("control_%1").arg(s.ct.id));
+    if (IsSunkenLine(entry)) {
+        widget->setGeometry(s.rect.x(), s.rect.y(), s.rect.width(), 2);
+    } else {
+        widget->setGeometry(s.rect);
+    }
+    if ((s.ct.style & st::kHidden) != 0) widget->hide();
+    if ((s.ct.style & st::kDisabled) != 0) widget->setEnabled(false);
+    QWidget* focus = FocusTarget(entry);
+    if (s.ct.kind == Control::Static || s.ct.kind == Control::GroupBox) {
+        focus->setFocusPolicy(Qt::NoFocus);
+    } else {
+        focus->setFocusPolicy((s.ct.style & st::kTabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (entry.edit != nullptr) entry.edit->installEventFilter(s.dialog);
+    if (entry.list != nullptr) entry.list->installEventFilter(s.dialog);
+    widget->installEventFilter(s.dialog);
+}
+
+// Tab order as in the template; a label's mnemonic leads to the control after
+// it that can take the focus.
+void LinkTabOrderAndMnemonics(const std::vector<ControlEntry>& controls) {
+    QWidget* previous = nullptr;
+    for (const ControlEntry& c : controls) {
+        QWidget* focus = FocusTarget(c);
+        if (focus->focusPolicy() == Qt::NoFocus) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, focus);
+        previous = focus;
+    }
+    for (auto label = controls.begin(); label != controls.end(); ++label) {
+        auto* widget = qobject_cast<QLabel*>(label->widget);
+        if (widget == nullptr || !FromUtf8(label->text).contains(QLatin1Char('&'))) continue;
+        auto next = std::find_if(label + 1, controls.end(), [](const ControlEntry& c) {
+            return FocusTarget(c)->focusPolicy() != Qt::NoFocus;
+        });
+        if (next == controls.end()) continue;
+        widget->setBuddy(FocusTarget(*next));
+        widget->setText(FromUtf8(label->text));
+    }
 }
 
 }  // namespace
@@ -569,182 +769,28 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
     dialog->setFixedSize(base.X(t.cx), base.Y(t.cy));
     dialog->setMouseTracking(true);
 
-    std::vector<QGroupBox*> groups;
     for (const resources::ControlTemplate& ct : t.controls) {
+        const ControlSource source{ct,
+                                   FromUtf8(ct.text),
+                                   QRect(base.X(ct.x), base.Y(ct.y), base.X(ct.cx), base.Y(ct.cy)),
+                                   dialog,
+                                   base,
+                                   Notifier{host, &window, ct.id}};
         ControlEntry entry;
         entry.id = ct.id;
         entry.kind = ct.kind;
         entry.style = ct.style;
         entry.text = std::string(ct.text);
-        const QString text = FromUtf8(ct.text);
-        const QRect rect(base.X(ct.x), base.Y(ct.y), base.X(ct.cx), base.Y(ct.cy));
-        const int id = ct.id;
-        Window* w = &window;
-        // Once the dialog has ended its controls have nothing more to say, also
-        // not while they are taken down.
-        auto notify = [host, w](int control, int code) {
-            if (!host->ended) w->Command(control, code);
-        };
-
-        switch (ct.kind) {
-            case Control::Static: {
-                if ((ct.style & st::kSunken) != 0) {
-                    auto* line = new QFrame(dialog);
-                    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-                    line->setLineWidth(1);
-                    entry.widget = line;
-                    break;
-                }
-                auto* label = new QLabel(dialog);
-                label->setTextFormat(Qt::PlainText);
-                label->setWordWrap(true);
-                Qt::Alignment align = Qt::AlignLeft;
-                if ((ct.style & st::kCenter) != 0) align = Qt::AlignHCenter;
-                if ((ct.style & st::kRight) != 0) align = Qt::AlignRight;
-                label->setAlignment(align | Qt::AlignTop);
-                label->setText(WithoutMnemonic(text));  // a buddy, if any, comes below
-                entry.widget = label;
-                break;
-            }
-            case Control::PushButton:
-            case Control::DefPushButton: {
-                auto* button = new QPushButton(text, dialog);
-                button->setAutoDefault(false);
-                if (ct.kind == Control::DefPushButton) button->setDefault(true);
-                QObject::connect(button, &QPushButton::clicked, dialog,
-                                 [notify, id] { notify(id, kNotifyClicked); });
-                entry.widget = button;
-                break;
-            }
-            case Control::CheckBox: {
-                auto* box = new QCheckBox(text, dialog);
-                QObject::connect(box, &QCheckBox::clicked, dialog,
-                                 [notify, id] { notify(id, kNotifyClicked); });
-                entry.widget = box;
-                break;
-            }
-            case Control::Edit: {
-                auto* edit = new QLineEdit(dialog);
-                edit->setText(text);
-                edit->setReadOnly((ct.style & st::kReadOnly) != 0);
-                QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [notify, id] { notify(id, kEditChange); });
-                entry.widget = edit;
-                entry.edit = edit;
-                break;
-            }
-            case Control::ListBox: {
-                QListWidget* list = MakeList(dialog, base, entry);
-                if ((ct.style & st::kNotify) != 0) {
-                    QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                     [notify, id] { notify(id, kListSelChange); });
-                    QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                     [notify, id] { notify(id, kListDblClick); });
-                }
-                entry.widget = list;
-                break;
-            }
-            case Control::ComboBox: {
-                // A simple combo box: an edit field over a list that is always open; a
-                // choice in the list shows in the field. It always notifies.
-                auto* frame = new QWidget(dialog);
-                auto* edit = new QLineEdit(frame);
-                const int editHeight = base.charHeight + 8;
-                edit->setGeometry(0, 0, rect.width(), editHeight);
-                QListWidget* list = MakeList(frame, base, entry);
-                list->setGeometry(0, editHeight, rect.width(),
-                                  std::max(0, rect.height() - editHeight));
-                QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                                 [notify, id, list, edit] {
-                                     if (QListWidgetItem* item = list->currentItem()) {
-                                         QSignalBlocker block(edit);
-                                         edit->setText(item->text());
-                                     }
-                                     notify(id, kListSelChange);
-                                 });
-                QObject::connect(list, &QAbstractItemView::doubleClicked, dialog,
-                                 [notify, id] { notify(id, kListDblClick); });
-                QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                                 [notify, id] { notify(id, kEditChange); });
-                entry.widget = frame;
-                entry.edit = edit;
-                break;
-            }
-            case Control::ScrollBar: {
-                // The bar does not move by itself: the window keeps the value and
-                // only hears of the arrows.
-                auto* bar = new QScrollBar(
-                    (ct.style & st::kHScroll) != 0 ? Qt::Horizontal : Qt::Vertical, dialog);
-                bar->setRange(0, 2);
-                bar->setValue(1);
-                bar->setPageStep(1);
-                QObject::connect(bar, &QAbstractSlider::actionTriggered, dialog,
-                                 [notify, id, bar](int action) {
-                                     bar->setSliderPosition(1);
-                                     if (action == QAbstractSlider::SliderSingleStepSub) {
-                                         notify(id, kScrollLineUp);
-                                     } else if (action == QAbstractSlider::SliderSingleStepAdd) {
-                                         notify(id, kScrollLineDown);
-                                     }
-                                 });
-                entry.widget = bar;
-                entry.bar = bar;
-                break;
-            }
-            case Control::GroupBox: {
-                auto* group = new QGroupBox(text, dialog);
-                group->setAttribute(Qt::WA_TransparentForMouseEvents);
-                group->setFocusPolicy(Qt::NoFocus);
-                groups.push_back(group);
-                entry.widget = group;
-                break;
-            }
-        }
-        QWidget* widget = entry.widget;
-        widget->setObjectName(QStringLiteral("control_%1").arg(id));
-        if (IsSunkenLine(entry)) {
-            widget->setGeometry(rect.x(), rect.y(), rect.width(), 2);
-        } else {
-            widget->setGeometry(rect);
-        }
-        if ((ct.style & st::kHidden) != 0) widget->hide();
-        if ((ct.style & st::kDisabled) != 0) widget->setEnabled(false);
-        QWidget* focus = FocusTarget(entry);
-        if (ct.kind == Control::Static || ct.kind == Control::GroupBox) {
-            focus->setFocusPolicy(Qt::NoFocus);
-        } else {
-            focus->setFocusPolicy((ct.style & st::kTabStop) != 0 ? Qt::StrongFocus
-                                                                 : Qt::ClickFocus);
-        }
-        if (entry.edit != nullptr) entry.edit->installEventFilter(dialog);
-        if (entry.list != nullptr) entry.list->installEventFilter(dialog);
-        widget->installEventFilter(dialog);
+        MakeControl(source, entry);
+        PlaceControl(source, entry);
         host->AddControl(std::move(entry));
     }
 
     // Group boxes lie behind what they group.
-    for (QGroupBox* group : groups) group->lower();
-
-    // Tab order as in the template; a label's mnemonic leads to the control after it.
-    QWidget* previous = nullptr;
-    auto& controls = host->Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QWidget* focus = FocusTarget(controls[i]);
-        if (focus->focusPolicy() != Qt::NoFocus) {
-            if (previous != nullptr) QWidget::setTabOrder(previous, focus);
-            previous = focus;
-        }
-        auto* label = qobject_cast<QLabel*>(controls[i].widget);
-        if (label == nullptr || !FromUtf8(controls[i].text).contains(QLatin1Char('&'))) continue;
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            QWidget* next = FocusTarget(controls[j]);
-            if (next->focusPolicy() != Qt::NoFocus) {
-                label->setBuddy(next);
-                label->setText(FromUtf8(controls[i].text));
-                break;
-            }
-        }
+    for (const ControlEntry& c : host->Controls()) {
+        if (c.kind == Control::GroupBox) c.widget->lower();
     }
+    LinkTabOrderAndMnemonics(host->Controls());
     return built;
 }
 
@@ -776,7 +822,7 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QObject* target) {
             return true;
         }
         // A disabled default button swallows the key.
-        const int id = host_->DefaultId();
+        const int id = host_->DefaultButtonId();
         if (!host_->HasControl(id) || host_->IsEnabled(id)) window_.Command(id, kNotifyClicked);
         return true;
     }

@@ -42,10 +42,10 @@ struct ControlEntry {
     int id = -1;
     resources::Control kind = resources::Control::Static;
     std::uint32_t style = 0;
-    QWidget* widget = nullptr;    // the control; for a combo box its frame
-    QLineEdit* edit = nullptr;    // edit fields and the edit part of a combo box
-    QListWidget* list = nullptr;  // list boxes and the list part of a combo box
-    TabbedRowDelegate* rows = nullptr;
+    QWidget* widget = nullptr;                 // the control; for a combo box its frame
+    QLineEdit* edit = nullptr;                 // edit fields and the edit part of a combo box
+    QListWidget* list = nullptr;               // list boxes and the list part of a combo box
+    TabbedRowDelegate* rowDelegate = nullptr;  // draws the rows at the tab stops
     QScrollBar* bar = nullptr;
     std::string text;     // the text as set, mnemonics included
     int pendingTop = -1;  // a top row asked for before the list had its size
@@ -106,7 +106,7 @@ class QtWindowHost final : public WindowHost {
     // Focus and list scrolling that had to wait until the window was shown.
     void AfterShow();
     // The id of the default push button: the one of that kind, else 1.
-    int DefaultId() const;
+    int DefaultButtonId() const;
 
     std::function<void(int)> onEndModal;
     std::function<void()> onDestroy;
@@ -160,7 +160,7 @@ struct BuiltDialog {
     std::unique_ptr<DialogWidget> widget;
     std::unique_ptr<QtWindowHost> host;
 };
-BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& dialog, QWidget* parent);
+BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWidget* parent);
 
 // The client area of the main window.
 class ClientWidget final : public QWidget {

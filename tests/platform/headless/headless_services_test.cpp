@@ -141,6 +141,12 @@ TEST(HeadlessServices, DialogStepsReachTheirHandlers) {
     }
 }
 
+TEST(HeadlessServices, TabStopsAreTheOnesTheWindowSetLast) {
+    Outcome run = RunScenario(std::string(kOpenA) + "tabstops 103\ntabstops 102\ntabstops 104\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Digest(run.transcript), "tabs 103 0 24\ntabs 102\ntabs 104\n");
+}
+
 TEST(HeadlessServices, MainWindowEventsAndServicesAppearInTheTranscript) {
     test::Live() = 0;
     Outcome run = RunScenario(
@@ -237,6 +243,12 @@ TEST(HeadlessServices, FailingStepsPrintAnErrorLineAndUnwind) {
         {a + "check 105 2", "error: 4: check ID 0|1 expected"},
         {a + "scroll 105 up", "error: 4: control 105 is no scroll bar"},
         {a + "notify 999 1", "error: 4: no control 999 in TDLG_A"},
+        // Looking at tab stops is no user action: a disabled control is only no list.
+        {a + "tabstops 108", "error: 4: control 108 is no list"},
+        {a + "tabstops 555", "error: 4: no control 555 in TDLG_A"},
+        {a + "tabstops", "error: 4: tabstops ID expected"},
+        {a + "tabstops 103 0", "error: 4: tabstops ID expected"},
+        {a + "tabstops \"103\"", "error: 4: number expected instead of \"103\""},
         {a + "start", "error: 4: the program is already running"},
         {a + "key F1 menu", "error: 4: `menu` only with F1 in the main window"},
         {a + "key F13", "error: 4: key F1|ESC|RETURN|UP|DOWN|LEFT|RIGHT|TAB [shift] expected"},
@@ -256,8 +268,10 @@ TEST(HeadlessServices, FailingStepsPrintAnErrorLineAndUnwind) {
         {main + "key F1 menu\ndump",
          "error: 4: `key F1 menu` must be followed by the highlighted item's command"},
         {main + "select 1 1", "error: 3: no control 1 in MAIN"},
+        {main + "tabstops 1", "error: 3: no control 1 in MAIN"},
         {main + "mouse click 640 0", "error: 3: point outside the client area of MAIN"},
         {"dump", "error: 1: no window is open"},
+        {"tabstops 1", "error: 1: no window is open"},
         {"# nothing yet\nanswer YES", "error: 2: an answer where no question was asked"},
         {"bogus", "error: 1: unknown step \"bogus\""},
         {"launch-result many", "error: 1: launch-result N expected"},

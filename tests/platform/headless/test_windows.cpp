@@ -242,7 +242,12 @@ void DialogA::SetupWindow() {
     h.LimitText(101, 3);
     h.SetDigitsOnly(101, true);
     for (const char* team : {"Schweiz", "brasilien", "USA", "Bolivien"}) h.AddString(102, team);
+    // Only the stops set last count.
+    const int firstStops[] = {0, 8, 16};
+    const int stops[] = {0, 24};
+    h.SetTabStops(103, firstStops);
     for (const char* row : {"1\tA", "2\tB"}) h.AddString(103, row);
+    h.SetTabStops(103, stops);
     for (const char* place : {"Boston", "Dallas", "Detroit"}) h.AddString(104, place);
     h.SetCurSel(102, 0);
     h.SetTimer(1, 1000);

@@ -96,7 +96,8 @@ TEST(QtListBoxTabsTest, ColumnsOfDifferentRowsLineUpAtTheStops) {
         const int margin = TabbedRowDelegate::kTextMargin;
         for (int row = 0; row < 2; ++row) {
             SCOPED_TRACE(row);
-            std::vector<int> offsets = entry->rows->PieceOffsets(list->item(row)->text(), metrics);
+            std::vector<int> offsets =
+                entry->rowDelegate->PieceOffsets(list->item(row)->text(), metrics);
             ASSERT_EQ(offsets.size(), 4u);
             EXPECT_EQ(offsets[1], base.X(16) + margin);
             EXPECT_EQ(offsets[2], base.X(71) + margin);
