@@ -30,6 +30,10 @@ Dialog::Dialog(Window& parent, std::string templateName)
 Dialog::Dialog(Services& services, std::string templateName)
     : Window(services, nullptr), templateName_(std::move(templateName)) {}
 
+const resources::DialogTemplate* Dialog::Template() const {
+    return resources::FindDialog(templateName_);
+}
+
 int Dialog::Execute() { return Sys().RunModal(*this); }
 
 void Dialog::DefaultCommand(int id, int code) {

@@ -23,14 +23,15 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/services.h"
+#include "resources/resources.h"
 
 namespace platform {
 
 class Services;
 class Window;
 
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
+constexpr int kIdOk = resources::ids::kOk;
+constexpr int kIdCancel = resources::ids::kCancel;
 
 // Control notification codes.
 constexpr int kNotifyClicked = 0;
@@ -175,6 +176,9 @@ class Dialog : public Window {
     Dialog(Services& services, std::string templateName);  // without a parent window
 
     const std::string& TemplateName() const { return templateName_; }
+    // The template of that name, for geometry the code takes from it; nullptr
+    // when there is none (such a dialog is never realised).
+    const resources::DialogTemplate* Template() const;
     // Runs the dialog modally; returns the code it ended with.
     int Execute();
     void EndDialog(int code) { Host().EndModal(code); }

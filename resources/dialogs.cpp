@@ -43,4 +43,18 @@ const DialogTemplate* FindDialog(std::string_view name) {
 
 std::span<const DialogTemplate* const> AllDialogs() { return Registry(); }
 
+const ControlTemplate* FindControl(const DialogTemplate& dialog, int id) {
+    if (id == -1) return nullptr;  // labels are nobody's to find
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+const ControlTemplate* FindPlaceholder(const DialogTemplate& dialog, ids::Placeholder place) {
+    if (place.index >= dialog.controls.size()) return nullptr;
+    const ControlTemplate& c = dialog.controls[place.index];
+    return IsPlaceholder(c) ? &c : nullptr;
+}
+
 }  // namespace resources

@@ -3,6 +3,7 @@
 // templates. Every word the user sees comes from here. This header has no
 // dependencies so that every layer may use it.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -82,5 +83,35 @@ struct DialogTemplate {
 // The template of that name (case-insensitive), or nullptr.
 const DialogTemplate* FindDialog(std::string_view name);
 std::span<const DialogTemplate* const> AllDialogs();
+// The control of that id in a template, or nullptr.
+const ControlTemplate* FindControl(const DialogTemplate& dialog, int id);
+
+// --- control ids ---------------------------------------------------------------------
+// Each template's ids have names in the header beside it
+// (resources/dialogs/<name>.h, namespace resources::ids::<prefix>), which its
+// template, its dialog class and its tests include. These are the ones all
+// dialogs share.
+namespace ids {
+
+// The OK and cancel identifiers: Enter presses 1, Escape and the close box send 2.
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+// The help button of a dialog that has none in its own range of ids.
+inline constexpr int kHelp = 998;
+
+// A hidden static that marks where a picture is painted. Like every label it
+// has no id, so its name is its place in the template's list of controls; the
+// template checks that place when it is compiled.
+struct Placeholder {
+    std::size_t index;
+};
+
+}  // namespace ids
+
+constexpr bool IsPlaceholder(const ControlTemplate& c) {
+    return c.kind == Control::Static && c.id == -1 && (c.style & style::kHidden) != 0;
+}
+// The placeholder at that place of a template, or nullptr when there is none.
+const ControlTemplate* FindPlaceholder(const DialogTemplate& dialog, ids::Placeholder place);
 
 }  // namespace resources

@@ -1,14 +1,15 @@
 #include "shell/logo_dialog.h"
 
+#include "resources/dialogs/wmuu27_logo.h"
 #include "views/picture.h"
 #include "shell/launch.h"
 
 namespace shell {
 
 LogoDialog::LogoDialog(platform::Window& parent, const views::Session& session)
-    : Dialog(parent, "WMUU27_LOGO"), session_(session) {
-    OnCommand(3701, &LogoDialog::CmResponseForm);
-    OnCommand(3702, &LogoDialog::CmReadMe);
+    : Dialog(parent, resources::ids::wmuu27::kName), session_(session) {
+    OnCommand(resources::ids::wmuu27::kResponseForm, &LogoDialog::CmResponseForm);
+    OnCommand(resources::ids::wmuu27::kReadMe, &LogoDialog::CmReadMe);
 }
 
 void LogoDialog::CmResponseForm() {

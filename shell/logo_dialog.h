@@ -14,8 +14,8 @@ public:
     void Paint(platform::Canvas& dc) override;
 
 private:
-    void CmResponseForm();  // 3701
-    void CmReadMe();        // 3702
+    void CmResponseForm();  // kResponseForm
+    void CmReadMe();        // kReadMe
 
     const views::Session& session_;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/files.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/file_dialogs.h"
+#include "resources/dialogs/wm_hilfe_ueber.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
@@ -350,9 +352,10 @@ void MainWindow::CmOpen() {
     if (!ConfirmDiscard()) return;
     const std::string keptDir = session_.resultsDir;
     const std::string keptExt = session_.resultsExt;
-    const auto path = Sys().FileDialog(this, platform::FileDialogKind::Open,
-                                       resources::FindDialog("32512")->caption,
-                                       session_.resultsDir + "*" + session_.resultsExt);
+    const auto path =
+        Sys().FileDialog(this, platform::FileDialogKind::Open,
+                         resources::FindDialog(resources::ids::file_dialogs::kOpenName)->caption,
+                         session_.resultsDir + "*" + session_.resultsExt);
     if (!path) return;
     SetResultsPath(session_, *path);
     if (LoadResults(session_) != 0) {
@@ -382,9 +385,10 @@ void MainWindow::CmSave() {
 }
 
 void MainWindow::CmSaveAs() {
-    const auto path = Sys().FileDialog(this, platform::FileDialogKind::Save,
-                                       resources::FindDialog("32513")->caption,
-                                       session_.resultsDir + "*" + session_.resultsExt);
+    const auto path =
+        Sys().FileDialog(this, platform::FileDialogKind::Save,
+                         resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption,
+                         session_.resultsDir + "*" + session_.resultsExt);
     if (!path) return;
     // The new name is current from here on, also if the next question is declined.
     SetResultsPath(session_, *path);
@@ -463,7 +467,7 @@ void MainWindow::CmHelpOnHelp() {
 }
 
 void MainWindow::CmAbout() {
-    platform::Dialog about(*this, "WM_HILFE_UEBER");
+    platform::Dialog about(*this, resources::ids::wm_hilfe_ueber::kName);
     about.Execute();
 }
 

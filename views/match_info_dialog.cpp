@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "timezones/kickoff.h"
@@ -18,28 +19,28 @@ using resources::LoadString;
 
 namespace {
 
-constexpr const char* kTemplate = "WMUU01_SPIELE_ALLE_INFO";
-constexpr int kTemplateWidth = 314;
-
 // Controls.
-constexpr int kTeam1 = 1101;
-constexpr int kTeam2 = 1102;
-constexpr int kCode1 = 1103;
-constexpr int kCode2 = 1104;
-constexpr int kReferenceDate = 1105;
-constexpr int kReferenceTime = 1106;
-constexpr int kLocalTime = 1107;
-constexpr int kGoals1 = 1111;
-constexpr int kGoals2 = 1112;
-constexpr int kPenalties1 = 1113;
-constexpr int kPenalties2 = 1114;
-constexpr int kShootOutLabel = 1115;
-constexpr int kCity = 1131;
-constexpr int kStadium = 1132;
-constexpr int kCapacity = 1133;
-constexpr int kHeading = 1135;
-constexpr int kLocalDate = 1136;
-constexpr int kHelp = 998;
+using resources::ids::wmuu01::kCapacity;
+using resources::ids::wmuu01::kCity;
+using resources::ids::wmuu01::kCode1;
+using resources::ids::wmuu01::kCode2;
+using resources::ids::wmuu01::kGoals1;
+using resources::ids::wmuu01::kGoals2;
+using resources::ids::wmuu01::kHeading;
+using resources::ids::wmuu01::kHelp;
+using resources::ids::wmuu01::kLocalDate;
+using resources::ids::wmuu01::kLocalTime;
+using resources::ids::wmuu01::kPenalties1;
+using resources::ids::wmuu01::kPenalties2;
+using resources::ids::wmuu01::kReferenceDate;
+using resources::ids::wmuu01::kReferenceTime;
+using resources::ids::wmuu01::kShootOutLabel;
+using resources::ids::wmuu01::kStadium;
+using resources::ids::wmuu01::kTeam1;
+using resources::ids::wmuu01::kTeam1Flag;
+using resources::ids::wmuu01::kTeam2;
+using resources::ids::wmuu01::kTeam2Flag;
+
 constexpr int kEntryFields[] = {kGoals1, kGoals2, kPenalties1, kPenalties2};
 constexpr int kFieldChars = 2;
 
@@ -152,7 +153,7 @@ void Spot(platform::Canvas& dc, const Pitch& at, double x, double y) {
 // --- construction -------------------------------------------------------------------
 
 MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, kTemplate),
+    : Dialog(parent, resources::ids::wmuu01::kName),
       session_(session),
       match_(std::clamp(session.currentMatch, 1, model::kMatchCount)) {
     if (match_ <= model::kGroupMatchCount) {
@@ -192,7 +193,7 @@ void MatchInfoDialog::RestoreCursor() {
 
 void MatchInfoDialog::SetupWindow() {
     platform::WindowHost& host = Host();
-    scale_ = static_cast<double>(ClientRect().Width()) / kTemplateWidth;
+    scale_ = static_cast<double>(ClientRect().Width()) / Template()->cx;
     for (int id : kEntryFields) {
         host.LimitText(id, kFieldChars);
         host.SetDigitsOnly(id, true);
@@ -475,14 +476,16 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
     const model::Match& match = CurrentMatch();
     const double f = scale_;
     auto scaled = [f](int units) { return static_cast<int>(std::lround(units * f)); };
-    const std::pair<int, int> flags[] = {{match.team1, 61}, {match.team2, 175}};
-    for (const auto& [team, left] : flags) {
-        if (team <= 0) continue;
+    const std::pair<int, resources::ids::Placeholder> flags[] = {{match.team1, kTeam1Flag},
+                                                                 {match.team2, kTeam2Flag}};
+    for (const auto& [team, place] : flags) {
+        const resources::ControlTemplate* area = resources::FindPlaceholder(*Template(), place);
+        if (team <= 0 || area == nullptr) continue;
         dc.Save();
         dc.SetMapMode(platform::MapMode::Isotropic);
-        dc.SetViewportOrg(scaled(left), scaled(23));
-        dc.SetWindowExt(scaled(74), scaled(48));
-        dc.SetViewportExt(scaled(74), scaled(48));
+        dc.SetViewportOrg(scaled(area->x), scaled(area->y));
+        dc.SetWindowExt(scaled(area->cx), scaled(area->cy));
+        dc.SetViewportExt(scaled(area->cx), scaled(area->cy));
         PlayPicture(dc, session_.programDir + std::string(session_.tournament.TeamFlagFile(team)));
         dc.Restore();
     }

@@ -41,8 +41,8 @@ class MatchInfoDialog : public platform::Dialog {
     double Scale() const { return scale_; }
 
   private:
-    void CmOk();    // 1
-    void CmHelp();  // 998
+    void CmOk();    // kOk
+    void CmHelp();  // kHelp
 
     Outcome ValidateEntry();
     // The boxes about lots and later results; false when one was cancelled.

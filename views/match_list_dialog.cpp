@@ -13,7 +13,7 @@ namespace {
 constexpr int kKickoffNote = 65;  // " Anfangszeiten der Spiele 37 und 38: siehe Hilfe"
 constexpr int kZoneLine = 66;     // " Zeitangaben: Zeitzone von "
 
-constexpr int kTeamList = 2502;
+using resources::ids::wmuu25::kTeams;
 constexpr int kTeamCount = 24;
 
 // A team index from outside the dialog; anything but a team shows none.
@@ -162,7 +162,7 @@ TeamMatchesDialog::TeamMatchesDialog(platform::Window& parent, Session& session)
     : MatchListDialog(parent, session, lists::kTeamMatches),
       shownTeam_(TeamOrNone(session.currentTeam)),
       selectedTeam_(shownTeam_) {
-    OnNotify(kTeamList, &TeamMatchesDialog::OnTeamList);
+    OnNotify(kTeams, &TeamMatchesDialog::OnTeamList);
 }
 
 TeamMatchesDialog::~TeamMatchesDialog() {
@@ -175,12 +175,12 @@ void TeamMatchesDialog::SetupWindow() {
     const RowBuilder rows(session_);
     for (int team = 1; team <= kTeamCount; ++team) {
         const Row row = rows.TeamRow(team);
-        host.SetTabStops(kTeamList, row.Stops());
-        host.AddString(kTeamList, row.text);
+        host.SetTabStops(kTeams, row.Stops());
+        host.AddString(kTeams, row.text);
     }
     if (selectedTeam_ > 0) {
-        host.SetCurSel(kTeamList, selectedTeam_ - 1);
-        host.SetTopIndex(kTeamList, TopRowFor(TopRow::TwoAbove, selectedTeam_ - 1));
+        host.SetCurSel(kTeams, selectedTeam_ - 1);
+        host.SetTopIndex(kTeams, TopRowFor(TopRow::TwoAbove, selectedTeam_ - 1));
     }
     if (shownTeam_ > 0) FillList();
 }
@@ -191,7 +191,7 @@ model::MatchList TeamMatchesDialog::CurrentMatches() const {
 
 void TeamMatchesDialog::OnTeamList(int code) {
     if (code != platform::kListSelChange) return;
-    const int row = Host().CurSel(kTeamList);
+    const int row = Host().CurSel(kTeams);
     if (row < 0) return;
     selectedTeam_ = row + 1;
     if (selectedTeam_ != shownTeam_) {

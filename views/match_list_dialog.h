@@ -12,6 +12,14 @@
 #include "model/tournament.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
+#include "resources/dialogs/wmuu02_spiele_alle.h"
+#include "resources/dialogs/wmuu06_spiele_einer_gruppe_eines_landes.h"
+#include "resources/dialogs/wmuu07_spiele_achtelfinale.h"
+#include "resources/dialogs/wmuu08_spiele_gruppen.h"
+#include "resources/dialogs/wmuu22_spiele_viertelfinale.h"
+#include "resources/dialogs/wmuu23_spiele_halbfinale.h"
+#include "resources/dialogs/wmuu24_spiele_finale.h"
+#include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "resources/help_contexts.h"
 #include "views/session.h"
 
@@ -40,57 +48,143 @@ struct MatchListKind {
     std::string_view resource;
     int listId;
     ListedMatches matches;
-    int firstMatch;  // with ListedMatches::Range
-    int lastMatch;
+    int firstMatch = 0;  // with ListedMatches::Range
+    int lastMatch = 0;
     InitialSelection selection;
     TopRow topRow;
     bool hideWhileFilling;  // the list box is hidden while it is cleared and filled
-    int kickoffNoteId;      // static that refers the kickoffs of 37 and 38 to help; 0: none
+    int kickoffNoteId = 0;  // static that refers the kickoffs of 37 and 38 to help; 0: none
     int zoneLineId;         // static that names the reference time zone
-    int printId;            // 0: no print button
-    int printTitle;         // string id of the printout's title
-    int printKind;
+    int printId = 0;        // 0: no print button
+    int printTitle = 0;     // string id of the printout's title
+    int printKind = 0;
     int helpId;
     int helpContext;
 };
 
 namespace lists {
 
-// clang-format off
 inline constexpr MatchListKind kAll{
-    "WMUU02_SPIELE_ALLE", 1201, ListedMatches::Range, 1, 52,
-    InitialSelection::OnceAtSetup, TopRow::TwoAbove, true,
-    1221, 1222, 1301, 70, 100, 1211, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu02::kName,
+    .listId = resources::ids::wmuu02::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 1,
+    .lastMatch = 52,
+    .selection = InitialSelection::OnceAtSetup,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = true,
+    .kickoffNoteId = resources::ids::wmuu02::kKickoffNote,
+    .zoneLineId = resources::ids::wmuu02::kZoneLine,
+    .printId = resources::ids::wmuu02::kPrint,
+    .printTitle = 70,
+    .printKind = 100,
+    .helpId = resources::ids::wmuu02::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kGroupMatches{
-    "WMUU08_SPIELE_GRUPPEN", 1801, ListedMatches::Range, 1, 36,
-    InitialSelection::OnceAtSetup, TopRow::TwoAbove, true,
-    0, 1821, 1301, 71, 101, 1811, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu08::kName,
+    .listId = resources::ids::wmuu08::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 1,
+    .lastMatch = 36,
+    .selection = InitialSelection::OnceAtSetup,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = true,
+    .zoneLineId = resources::ids::wmuu08::kZoneLine,
+    .printId = resources::ids::wmuu08::kPrint,
+    .printTitle = 71,
+    .printKind = 101,
+    .helpId = resources::ids::wmuu08::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kRoundOf16{
-    "WMUU07_SPIELE_ACHTELFINALE", 1701, ListedMatches::Range, 37, 44,
-    InitialSelection::EveryFill, TopRow::TwoAbove, false,
-    1721, 1722, 1731, 72, 102, 1711, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu07::kName,
+    .listId = resources::ids::wmuu07::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 37,
+    .lastMatch = 44,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = false,
+    .kickoffNoteId = resources::ids::wmuu07::kKickoffNote,
+    .zoneLineId = resources::ids::wmuu07::kZoneLine,
+    .printId = resources::ids::wmuu07::kPrint,
+    .printTitle = 72,
+    .printKind = 102,
+    .helpId = resources::ids::wmuu07::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kQuarterFinals{
-    "WMUU22_SPIELE_VIERTELFINALE", 2201, ListedMatches::Range, 45, 48,
-    InitialSelection::EveryFill, TopRow::TwoAbove, false,
-    0, 2221, 1301, 69, 103, 998, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu22::kName,
+    .listId = resources::ids::wmuu22::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 45,
+    .lastMatch = 48,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = false,
+    .zoneLineId = resources::ids::wmuu22::kZoneLine,
+    .printId = resources::ids::wmuu22::kPrint,
+    .printTitle = 69,
+    .printKind = 103,
+    .helpId = resources::ids::wmuu22::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kSemiFinals{
-    "WMUU23_SPIELE_HALBFINALE", 2301, ListedMatches::Range, 49, 50,
-    InitialSelection::EveryFill, TopRow::TwoAbove, false,
-    0, 2321, 1301, 68, 104, 998, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu23::kName,
+    .listId = resources::ids::wmuu23::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 49,
+    .lastMatch = 50,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = false,
+    .zoneLineId = resources::ids::wmuu23::kZoneLine,
+    .printId = resources::ids::wmuu23::kPrint,
+    .printTitle = 68,
+    .printKind = 104,
+    .helpId = resources::ids::wmuu23::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kFinals{
-    "WMUU24_SPIELE_FINALE", 2401, ListedMatches::Range, 51, 52,
-    InitialSelection::EveryFill, TopRow::TwoAbove, false,
-    0, 2421, 1301, 67, 105, 998, resources::help::kMatchLists};
+    .resource = resources::ids::wmuu24::kName,
+    .listId = resources::ids::wmuu24::kMatches,
+    .matches = ListedMatches::Range,
+    .firstMatch = 51,
+    .lastMatch = 52,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = false,
+    .zoneLineId = resources::ids::wmuu24::kZoneLine,
+    .printId = resources::ids::wmuu24::kPrint,
+    .printTitle = 67,
+    .printKind = 105,
+    .helpId = resources::ids::wmuu24::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 inline constexpr MatchListKind kTeamMatches{
-    "WMUU25_SPIELE_EINES_LANDES", 2501, ListedMatches::ShownTeam, 0, 0,
-    InitialSelection::EveryFill, TopRow::TwoAbove, false,
-    0, 2521, 0, 0, 0, 998, resources::help::kTeamMatches};
+    .resource = resources::ids::wmuu25::kName,
+    .listId = resources::ids::wmuu25::kMatches,
+    .matches = ListedMatches::ShownTeam,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::TwoAbove,
+    .hideWhileFilling = false,
+    .zoneLineId = resources::ids::wmuu25::kZoneLine,
+    .helpId = resources::ids::wmuu25::kHelp,
+    .helpContext = resources::help::kTeamMatches,
+};
 // Opened from the groups overview, which sets session.overviewTeam first.
 inline constexpr MatchListKind kTeamGroupMatches{
-    "WMUU06_SPIELE_EINER_GRUPPE_EINES_LANDES", 1601, ListedMatches::OverviewTeamGroup, 0, 0,
-    InitialSelection::EveryFill, TopRow::Selected, true,
-    0, 1621, 0, 0, 0, 1611, resources::help::kMatchLists};
-// clang-format on
+    .resource = resources::ids::wmuu06::kName,
+    .listId = resources::ids::wmuu06::kMatches,
+    .matches = ListedMatches::OverviewTeamGroup,
+    .selection = InitialSelection::EveryFill,
+    .topRow = TopRow::Selected,
+    .hideWhileFilling = true,
+    .zoneLineId = resources::ids::wmuu06::kZoneLine,
+    .helpId = resources::ids::wmuu06::kHelp,
+    .helpContext = resources::help::kMatchLists,
+};
 
 }  // namespace lists
 
@@ -148,7 +242,7 @@ class TeamMatchesDialog : public MatchListDialog {
 
   private:
     model::MatchList CurrentMatches() const override;
-    void OnTeamList(int code);  // 2502
+    void OnTeamList(int code);  // resources::ids::wmuu25::kTeams
 
     int shownTeam_;
     int selectedTeam_;

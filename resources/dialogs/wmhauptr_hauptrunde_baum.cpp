@@ -1,20 +1,24 @@
 // The final-rounds bracket. Everything but the three buttons is painted.
 
+#include "resources/dialogs/wmhauptr_hauptrunde_baum.h"
+
 #include "resources/dialogs/template_styles.h"
 
 namespace resources::dialogs {
 namespace {
 
+namespace id = ids::wmhauptr;
+
 // clang-format off
 constexpr ControlTemplate kControls[] = {
-    // kind       id    text          x    y  cx  cy  style
-    {PushButton, 1301, "&Drucken",   184,  3, 50, 15, kButton},
-    {PushButton,    2, "&Schließen", 242,  3, 50, 15, kButton},
-    {PushButton, 1811, "&Hilfe",     242, 21, 50, 15, kButton},
+    // kind      id          text            x   y  cx  cy  style
+    {PushButton, id::kPrint, "&Drucken",   184,  3, 50, 15, kButton},
+    {PushButton, id::kClose, "&Schließen", 242,  3, 50, 15, kButton},
+    {PushButton, id::kHelp,  "&Hilfe",     242, 21, 50, 15, kButton},
 };
 
 constexpr DialogTemplate kDialog{
-    "WMHAUPTR_HAUPTRUNDE_BAUM",
+    id::kName,
     "Finalrunden",
     0, 0, 295, 197, "System", 10, kControls};
 // clang-format on

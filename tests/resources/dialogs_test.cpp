@@ -10,6 +10,33 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialogs/abortdialog.h"
+#include "resources/dialogs/file_dialogs.h"
+#include "resources/dialogs/printersetup.h"
+#include "resources/dialogs/wm_hilfe_ueber.h"
+#include "resources/dialogs/wmhauptr_hauptrunde_baum.h"
+#include "resources/dialogs/wmuu01_spiele_alle_info.h"
+#include "resources/dialogs/wmuu02_spiele_alle.h"
+#include "resources/dialogs/wmuu03_gruppen_alle.h"
+#include "resources/dialogs/wmuu04_teilnehmer_laender.h"
+#include "resources/dialogs/wmuu05_spiele_einer_gruppe.h"
+#include "resources/dialogs/wmuu06_spiele_einer_gruppe_eines_landes.h"
+#include "resources/dialogs/wmuu07_spiele_achtelfinale.h"
+#include "resources/dialogs/wmuu08_spiele_gruppen.h"
+#include "resources/dialogs/wmuu091_window_zeit_umrechnung.h"
+#include "resources/dialogs/wmuu092_window_zeitzone_setzen.h"
+#include "resources/dialogs/wmuu09_window_zeit_alles.h"
+#include "resources/dialogs/wmuu10_losen_in_gruppe.h"
+#include "resources/dialogs/wmuu12_prognose_in_gruppe.h"
+#include "resources/dialogs/wmuu13_prognose_in_gruppe_tab.h"
+#include "resources/dialogs/wmuu15_drittplazierte.h"
+#include "resources/dialogs/wmuu16_beispiel_fuer_musterer.h"
+#include "resources/dialogs/wmuu17_losen_fuer_dritte.h"
+#include "resources/dialogs/wmuu22_spiele_viertelfinale.h"
+#include "resources/dialogs/wmuu23_spiele_halbfinale.h"
+#include "resources/dialogs/wmuu24_spiele_finale.h"
+#include "resources/dialogs/wmuu25_spiele_eines_landes.h"
+#include "resources/dialogs/wmuu27_logo.h"
 #include "resources/resources.h"
 
 namespace {
@@ -18,7 +45,10 @@ using resources::AllDialogs;
 using resources::Control;
 using resources::ControlTemplate;
 using resources::DialogTemplate;
+using resources::FindControl;
 using resources::FindDialog;
+using resources::FindPlaceholder;
+namespace ids = resources::ids;
 
 bool IsButton(Control kind) {
     return kind == Control::PushButton || kind == Control::DefPushButton;
@@ -155,7 +185,7 @@ TEST(DialogTemplates, ButtonsAndLabelsAreTallAndWideEnough) {
     }
 }
 
-// The controls that the dialogs' code reaches by id, with their kinds.
+// The controls that the dialogs' code reaches by name, with their kinds.
 struct Required {
     std::string_view dialog;
     std::vector<std::pair<int, Control>> controls;
@@ -171,137 +201,267 @@ const Control X = Control::CheckBox;
 const Control R = Control::ScrollBar;
 
 // clang-format off
-const Required kRequired[] = {
-    {"WMUU27_LOGO", {{3702, B}, {3701, B}, {2, B}}},
-    {"WM_HILFE_UEBER", {{1, D}}},
-    {"WMUU01_SPIELE_ALLE_INFO",
-     {{1135, S}, {1101, S}, {1102, S}, {1103, S}, {1104, S}, {1111, E}, {1112, E}, {1113, E},
-      {1114, E}, {1115, S}, {1105, S}, {1106, S}, {1136, S}, {1107, S}, {1131, S}, {1132, S},
-      {1133, S}, {1, B}, {2, B}, {998, B}}},
-    {"WMUU02_SPIELE_ALLE", {{1201, L}, {1221, S}, {1222, S}, {1, B}, {1301, B}, {1211, B}, {2, B}}},
-    {"WMUU08_SPIELE_GRUPPEN", {{1801, L}, {1821, S}, {1, B}, {1301, B}, {1811, B}, {2, B}}},
-    {"WMUU07_SPIELE_ACHTELFINALE",
-     {{1701, L}, {1721, S}, {1722, S}, {1, B}, {1731, B}, {1711, B}, {2, B}}},
-    {"WMUU22_SPIELE_VIERTELFINALE", {{2201, L}, {2221, S}, {1, B}, {1301, B}, {998, B}, {2, B}}},
-    {"WMUU23_SPIELE_HALBFINALE", {{2301, L}, {2321, S}, {1, B}, {1301, B}, {998, B}, {2, B}}},
-    {"WMUU24_SPIELE_FINALE", {{2401, L}, {2421, S}, {1, B}, {1301, B}, {998, B}, {2, B}}},
-    {"WMUU25_SPIELE_EINES_LANDES", {{2501, L}, {2502, L}, {2521, S}, {1, B}, {998, B}, {2, B}}},
-    {"WMUU06_SPIELE_EINER_GRUPPE_EINES_LANDES", {{1601, L}, {1621, S}, {1, B}, {1611, B}, {2, B}}},
-    {"WMHAUPTR_HAUPTRUNDE_BAUM", {{2, B}, {1811, B}, {1301, B}}},
-    {"WMUU04_TEILNEHMER_LAENDER", {{1401, L}, {2, B}, {1412, B}, {1411, B}}},
-    {"WMUU03_GRUPPEN_ALLE",
-     {{1301, B}, {1302, B}, {1303, B}, {1304, B}, {1305, B}, {1306, B}, {1311, L}, {1312, L},
-      {1313, L}, {1314, L}, {1315, L}, {1316, L}, {1, B}, {2, B}, {1321, B}}},
-    {"WMUU05_SPIELE_EINER_GRUPPE",
-     {{1501, L}, {1502, L}, {1531, S}, {1532, S}, {1533, S}, {1534, S}, {1, B}, {2, B},
-      {1511, B}, {1513, B}, {1514, B}, {1515, B}, {1516, B}, {1517, B}}},
-    {"WMUU10_LOSEN_IN_GRUPPE",
-     {{2001, L}, {2002, L}, {2031, S}, {2033, S}, {2034, S}, {1, B}, {2013, B}, {2012, B},
-      {2, B}, {2011, B}}},
-    {"WMUU15_DRITTPLAZIERTE",
-     {{2501, L}, {2531, S}, {2532, S}, {2533, S}, {2534, S}, {2513, B}, {2, B}, {2511, B}}},
-    {"WMUU17_LOSEN_FUER_DRITTE",
-     {{2702, L}, {2731, S}, {2732, S}, {2733, S}, {1, B}, {2713, B}, {2712, B}, {2, B},
-      {2711, B}}},
-    {"WMUU12_PROGNOSE_IN_GRUPPE",
-     {{2201, L}, {2202, L}, {2231, S}, {2232, S}, {2233, S}, {1, B}, {2, B}, {2211, B}}},
-    {"WMUU13_PROGNOSE_IN_GRUPPE_TAB",
-     {{2301, L}, {2302, L}, {2331, S}, {2332, S}, {2341, S}, {2342, S}, {2343, S}, {2344, S},
-      {1, B}, {2, B}, {2311, B}}},
-    {"WMUU16_BEISPIEL_FUER_MUSTERER",
-     {{2601, L}, {2631, S}, {2618, B}, {2616, B}, {2615, B}, {2, B}, {2611, B}, {2641, S},
-      {2642, S}, {2643, S}, {2644, S}, {2651, S}, {2652, S}, {2653, S}, {2654, S}}},
-    {"WMUU092_WINDOW_ZEITZONE_SETZEN", {{1990, C}, {1, B}, {2, B}, {998, B}}},
-    {"WMUU091_WINDOW_ZEIT_UMRECHNUNG",
-     {{1961, L}, {1960, L}, {1955, R}, {1956, R}, {1950, E}, {1951, E}, {1965, E}, {1971, S},
-      {1966, S}, {1972, S}, {2, B}, {998, B}}},
-    {"WMUU09_WINDOW_ZEIT_ALLES",
-     {{1908, S}, {1909, S}, {1910, S}, {1911, S}, {1912, S}, {1921, S}, {1922, S}, {1923, S},
-      {1924, S}, {1925, S}, {1926, S}, {1927, S}, {1928, S}, {1929, S}, {1931, S}, {1932, S},
-      {1933, S}, {1934, S}, {1935, S}, {1936, S}, {1937, S}, {1938, S}, {1939, S}, {2, B},
-      {1991, B}}},
-    {"PRINTERSETUP", {{100, C}, {102, X}, {1, B}, {101, B}, {2, B}}},
-    {"ABORTDIALOG", {{101, S}, {102, S}, {103, S}, {2, B}}},
-};
+std::vector<Required> RequiredControls() {
+    std::vector<Required> out;
+    {
+        namespace id = ids::wmuu27;
+        out.push_back({id::kName, {{id::kReadMe, B}, {id::kResponseForm, B}, {id::kClose, B}}});
+    }
+    out.push_back({ids::wm_hilfe_ueber::kName, {{ids::wm_hilfe_ueber::kOk, D}}});
+    {
+        namespace id = ids::wmuu01;
+        out.push_back({id::kName, {
+            {id::kHeading, S}, {id::kTeam1, S}, {id::kTeam2, S}, {id::kCode1, S}, {id::kCode2, S},
+            {id::kGoals1, E}, {id::kGoals2, E}, {id::kPenalties1, E}, {id::kPenalties2, E},
+            {id::kShootOutLabel, S}, {id::kReferenceDate, S}, {id::kReferenceTime, S},
+            {id::kLocalDate, S}, {id::kLocalTime, S}, {id::kCity, S}, {id::kStadium, S},
+            {id::kCapacity, S}, {id::kOk, B}, {id::kCancel, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu02;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kKickoffNote, S}, {id::kZoneLine, S},
+                                   {id::kEdit, B}, {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu08;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kZoneLine, S}, {id::kEdit, B},
+                                   {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu07;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kKickoffNote, S}, {id::kZoneLine, S},
+                                   {id::kEdit, B}, {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu22;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kZoneLine, S}, {id::kEdit, B},
+                                   {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu23;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kZoneLine, S}, {id::kEdit, B},
+                                   {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu24;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kZoneLine, S}, {id::kEdit, B},
+                                   {id::kPrint, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu25;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kTeams, L}, {id::kZoneLine, S},
+                                   {id::kEdit, B}, {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu06;
+        out.push_back({id::kName, {{id::kMatches, L}, {id::kZoneLine, S}, {id::kEdit, B},
+                                   {id::kHelp, B}, {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmhauptr;
+        out.push_back({id::kName, {{id::kClose, B}, {id::kHelp, B}, {id::kPrint, B}}});
+    }
+    {
+        namespace id = ids::wmuu04;
+        out.push_back({id::kName, {{id::kTeams, L}, {id::kClose, B}, {id::kInfo, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu03;
+        Required r{id::kName, {{id::kEdit, B}, {id::kClose, B}, {id::kHelp, B}}};
+        for (int group = 1; group <= 6; ++group) {
+            r.controls.push_back({id::GroupButton(group), B});
+            r.controls.push_back({id::GroupList(group), L});
+        }
+        out.push_back(r);
+    }
+    {
+        namespace id = ids::wmuu05;
+        out.push_back({id::kName, {
+            {id::kMatches, L}, {id::kTable, L}, {id::kMatchesTitle, S}, {id::kTableTitle, S},
+            {id::kStatusLine1, S}, {id::kStatusLine2, S}, {id::kEdit, B}, {id::kClose, B},
+            {id::kHelp, B}, {id::kLots, B}, {id::kAnalysis, B}, {id::kPrevious, B},
+            {id::kNext, B}, {id::kPrint, B}}});
+    }
+    {
+        namespace id = ids::wmuu10;
+        out.push_back({id::kName, {
+            {id::kTable, L}, {id::kCandidates, L}, {id::kTableTitle, S}, {id::kContestLine, S},
+            {id::kChoiceLabel, S}, {id::kDraw, B}, {id::kAnnul, B}, {id::kFinish, B},
+            {id::kCancel, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu15;
+        out.push_back({id::kName, {
+            {id::kThirds, L}, {id::kHeading, S}, {id::kStatusLine1, S}, {id::kStatusLine2, S},
+            {id::kStatusLine3, S}, {id::kLots, B}, {id::kClose, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu17;
+        out.push_back({id::kName, {
+            {id::kCandidates, L}, {id::kQualifiedLine, S}, {id::kEliminatedLine, S},
+            {id::kChoiceLine, S}, {id::kDraw, B}, {id::kAnnul, B}, {id::kFinish, B},
+            {id::kCancel, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu12;
+        out.push_back({id::kName, {
+            {id::kMatches, L}, {id::kTable, L}, {id::kMatchesTitle, S}, {id::kTableTitle, S},
+            {id::kStatusLine, S}, {id::kFinalTables, B}, {id::kClose, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu13;
+        Required r{id::kName, {
+            {id::kTable, L}, {id::kPossibleTables, L}, {id::kTableTitle, S},
+            {id::kPossibleTitle, S}, {id::kShow, B}, {id::kClose, B}, {id::kHelp, B}}};
+        for (int n = 1; n <= 4; ++n) r.controls.push_back({id::TeamHeading(n), S});
+        out.push_back(r);
+    }
+    {
+        namespace id = ids::wmuu16;
+        out.push_back({id::kName, {
+            {id::kTable, L}, {id::kTitle, S}, {id::kExample, B}, {id::kNext, B},
+            {id::kPrevious, B}, {id::kClose, B}, {id::kHelp, B}, {id::kFirstTeam1, S},
+            {id::kFirstTeam2, S}, {id::kSecondTeam1, S}, {id::kSecondTeam2, S},
+            {id::kFirstGoals1, S}, {id::kFirstGoals2, S}, {id::kSecondGoals1, S},
+            {id::kSecondGoals2, S}}});
+    }
+    {
+        namespace id = ids::wmuu092;
+        out.push_back({id::kName, {{id::kPlaces, C}, {id::kOk, B}, {id::kCancel, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu091;
+        out.push_back({id::kName, {
+            {id::kFromPlaces, L}, {id::kToPlaces, L}, {id::kHourScroll, R},
+            {id::kMinuteScroll, R}, {id::kFromHour, E}, {id::kFromMinute, E},
+            {id::kFromSuffix, E}, {id::kResultTime, S}, {id::kResultSuffix, S},
+            {id::kDayChange, S}, {id::kClose, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu09;
+        Required r{id::kName, {
+            {id::kPlaceLine, S}, {id::kDate, S}, {id::kHourMinute, S}, {id::kSecond, S},
+            {id::kSuffix, S}, {id::kClose, B}, {id::kHelp, B}}};
+        for (int venue = 1; venue <= 9; ++venue) {
+            r.controls.push_back({id::VenueCity(venue), S});
+            r.controls.push_back({id::VenueTime(venue), S});
+        }
+        out.push_back(r);
+    }
+    {
+        namespace id = ids::printersetup;
+        out.push_back({id::kName, {{id::kPrinters, C}, {id::kWithLogo, X}, {id::kOk, B},
+                                   {id::kSetup, B}, {id::kCancel, B}}});
+    }
+    {
+        namespace id = ids::abortdialog;
+        out.push_back({id::kName, {{id::kDocument, S}, {id::kPrinter, S}, {id::kPort, S},
+                                   {id::kCancel, B}}});
+    }
+    {
+        namespace id = ids::file_dialogs;
+        for (std::string_view name : {id::kOpenName, id::kSaveName}) {
+            out.push_back({name, {{id::kFileName, E}, {id::kPath, S}, {id::kFiles, L},
+                                  {id::kFolders, L}, {id::kOk, D}, {id::kCancel, B}}});
+        }
+    }
+    return out;
+}
 // clang-format on
 
 TEST(DialogTemplates, CarryTheControlsTheirCodeAddresses) {
-    for (const Required& r : kRequired) {
+    const std::vector<Required> required = RequiredControls();
+    std::set<std::string_view> named;
+    for (const Required& r : required) {
         const DialogTemplate* dialog = FindDialog(r.dialog);
         ASSERT_NE(dialog, nullptr) << r.dialog;
+        named.insert(dialog->name);
         for (auto [id, kind] : r.controls) {
-            const auto it =
-                std::find_if(dialog->controls.begin(), dialog->controls.end(),
-                             [id = id](const ControlTemplate& c) { return c.id == id; });
-            ASSERT_NE(it, dialog->controls.end()) << r.dialog << ": id " << id;
-            EXPECT_EQ(it->kind, kind) << r.dialog << ": id " << id;
+            const ControlTemplate* control = FindControl(*dialog, id);
+            ASSERT_NE(control, nullptr) << r.dialog << ": id " << id;
+            EXPECT_EQ(control->kind, kind) << r.dialog << ": id " << id;
         }
+    }
+    // Every template has its names.
+    for (const DialogTemplate* dialog : AllDialogs()) {
+        EXPECT_TRUE(named.contains(dialog->name)) << dialog->name;
     }
 }
 
-// Painting code divides the client width by the template width and places
-// pictures in the areas of hidden statics, so these must agree with it.
-TEST(DialogTemplates, WidthsAndPictureAreasThatPaintingReliesOn) {
-    const std::pair<std::string_view, int> widths[] = {
-        {"WMUU01_SPIELE_ALLE_INFO", 314},        {"WMUU04_TEILNEHMER_LAENDER", 315},
-        {"WMUU05_SPIELE_EINER_GRUPPE", 304},     {"WMUU092_WINDOW_ZEITZONE_SETZEN", 182},
-        {"WMUU091_WINDOW_ZEIT_UMRECHNUNG", 280}, {"WMUU09_WINDOW_ZEIT_ALLES", 300},
-    };
-    for (auto [name, cx] : widths) {
-        const DialogTemplate* dialog = FindDialog(name);
-        ASSERT_NE(dialog, nullptr) << name;
-        EXPECT_EQ(dialog->cx, cx) << name;
-    }
+TEST(DialogTemplates, ControlsAreFoundByIdAndPlaceholdersByPlace) {
+    namespace id = ids::wmuu01;
+    const DialogTemplate* dialog = FindDialog(id::kName);
+    ASSERT_NE(dialog, nullptr);
+    const ControlTemplate* heading = FindControl(*dialog, id::kHeading);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text, "Spielinfo");
+    // Labels have no id to be found by, and an id of another dialog is not here.
+    EXPECT_EQ(FindControl(*dialog, -1), nullptr);
+    EXPECT_EQ(FindControl(*dialog, ids::wmuu02::kMatches), nullptr);
 
+    for (ids::Placeholder place : {id::kTeam1Flag, id::kTeam2Flag}) {
+        const ControlTemplate* area = FindPlaceholder(*dialog, place);
+        ASSERT_NE(area, nullptr) << place.index;
+        EXPECT_EQ(area, &dialog->controls[place.index]);
+    }
+    // The heading is shown and has an id; beyond the last control there is nothing.
+    EXPECT_EQ(FindPlaceholder(*dialog, ids::Placeholder{0}), nullptr);
+    EXPECT_EQ(FindPlaceholder(*dialog, ids::Placeholder{dialog->controls.size()}), nullptr);
+}
+
+// Pictures are painted where the rules put them: the template's placeholders
+// stand there, scaled with the window.
+TEST(DialogTemplates, PicturePlacesLieWhereTheRulesPutThem) {
     struct Area {
         std::string_view dialog;
+        ids::Placeholder place;
         int x, y, cx, cy;
     };
     const Area areas[] = {
-        {"WMUU01_SPIELE_ALLE_INFO", 61, 23, 74, 48},
-        {"WMUU01_SPIELE_ALLE_INFO", 175, 23, 74, 48},
-        {"WMUU04_TEILNEHMER_LAENDER", 7, 76, 236, 145},
-        {"WMUU092_WINDOW_ZEITZONE_SETZEN", 113, 5, 63, 42},
+        {ids::wmuu01::kName, ids::wmuu01::kTeam1Flag, 61, 23, 74, 48},
+        {ids::wmuu01::kName, ids::wmuu01::kTeam2Flag, 175, 23, 74, 48},
+        {ids::wmuu04::kName, ids::wmuu04::kFlag, 7, 76, 236, 145},
+        {ids::wmuu092::kName, ids::wmuu092::kFlag, 113, 5, 63, 42},
     };
     for (const Area& a : areas) {
         const DialogTemplate* dialog = FindDialog(a.dialog);
         ASSERT_NE(dialog, nullptr) << a.dialog;
-        const bool found = std::any_of(
-            dialog->controls.begin(), dialog->controls.end(), [&](const ControlTemplate& c) {
-                return c.kind == Control::Static && (c.style & resources::style::kHidden) &&
-                       c.x == a.x && c.y == a.y && c.cx == a.cx && c.cy == a.cy;
-            });
-        EXPECT_TRUE(found) << a.dialog << " at " << a.x << "," << a.y;
-    }
-
-    // The group dialog repaints its four text lines by these areas.
-    const DialogTemplate* group = FindDialog("WMUU05_SPIELE_EINER_GRUPPE");
-    ASSERT_NE(group, nullptr);
-    const int tops[] = {14, 95, 159, 172};
-    for (int line = 0; line < 4; ++line) {
-        const auto it = std::find_if(group->controls.begin(), group->controls.end(),
-                                     [&](const ControlTemplate& c) { return c.id == 1531 + line; });
-        ASSERT_NE(it, group->controls.end());
-        EXPECT_GE(it->x, 7) << it->id;
-        EXPECT_LE(it->x + it->cx, 177) << it->id;
-        EXPECT_GE(it->y, tops[line]) << it->id;
-        EXPECT_LE(it->y + it->cy, tops[line] + 10) << it->id;
+        const ControlTemplate* c = FindPlaceholder(*dialog, a.place);
+        ASSERT_NE(c, nullptr) << a.dialog << " " << a.place.index;
+        EXPECT_EQ((std::vector<int>{c->x, c->y, c->cx, c->cy}),
+                  (std::vector<int>{a.x, a.y, a.cx, a.cy}))
+            << a.dialog << " " << a.place.index;
     }
 }
 
-const ControlTemplate* ById(const DialogTemplate& dialog, int id) {
-    for (const ControlTemplate& c : dialog.controls) {
-        if (c.id == id) return &c;
+// The group dialog repaints its four text lines by areas the rules give.
+TEST(DialogTemplates, GroupDialogTextLinesLieInTheAreasItRepaints) {
+    namespace id = ids::wmuu05;
+    const DialogTemplate* group = FindDialog(id::kName);
+    ASSERT_NE(group, nullptr);
+    const std::pair<int, int> lines[] = {{id::kMatchesTitle, 14},
+                                         {id::kTableTitle, 95},
+                                         {id::kStatusLine1, 159},
+                                         {id::kStatusLine2, 172}};
+    for (auto [line, top] : lines) {
+        const ControlTemplate* c = FindControl(*group, line);
+        ASSERT_NE(c, nullptr) << line;
+        EXPECT_GE(c->x, 7) << line;
+        EXPECT_LE(c->x + c->cx, 177) << line;
+        EXPECT_GE(c->y, top) << line;
+        EXPECT_LE(c->y + c->cy, top + 10) << line;
     }
-    return nullptr;
 }
 
 TEST(DialogTemplates, LogoButtonsFormOneRowAlongTheBottom) {
-    const DialogTemplate* logo = FindDialog("WMUU27_LOGO");
+    namespace id = ids::wmuu27;
+    const DialogTemplate* logo = FindDialog(id::kName);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->cx, 210);
     EXPECT_EQ(logo->cy, 210);
-    const ControlTemplate* row[] = {ById(*logo, 3702), ById(*logo, 3701), ById(*logo, 2)};
+    const ControlTemplate* row[] = {FindControl(*logo, id::kReadMe),
+                                    FindControl(*logo, id::kResponseForm),
+                                    FindControl(*logo, id::kClose)};
     for (const ControlTemplate* b : row) ASSERT_NE(b, nullptr);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(row[i]->y, row[0]->y);
@@ -313,11 +473,11 @@ TEST(DialogTemplates, LogoButtonsFormOneRowAlongTheBottom) {
 }
 
 TEST(DialogTemplates, AboutBoxCentresItsButtonAndLabelsItsContacts) {
-    const DialogTemplate* about = FindDialog("WM_HILFE_UEBER");
+    const DialogTemplate* about = FindDialog(ids::wm_hilfe_ueber::kName);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->cx, 171);
     EXPECT_EQ(about->cy, 171);
-    const ControlTemplate* ok = ById(*about, 1);
+    const ControlTemplate* ok = FindControl(*about, ids::wm_hilfe_ueber::kOk);
     ASSERT_NE(ok, nullptr);
     EXPECT_LE(std::abs(2 * ok->x + ok->cx - about->cx), 1);
 

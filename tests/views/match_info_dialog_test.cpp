@@ -13,6 +13,7 @@
 #include "../model/fixtures.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/window_host.h"
+#include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "resources/resources.h"
 
 namespace {
@@ -23,6 +24,7 @@ using platform::headless::HeadlessWindowHost;
 using platform::headless::Script;
 using views::MatchInfoDialog;
 using views::Session;
+namespace id = resources::ids::wmuu01;
 
 struct DialogRun {
     int status = 0;
@@ -67,17 +69,21 @@ DialogRun RunDialog(Session& session, int match, const std::string& steps) {
     return run;
 }
 
-std::string Type(int id, const std::string& text) {
-    return "type " + std::to_string(id) + " \"" + text + "\"\n";
+std::string Type(int control, const std::string& text) {
+    return "type " + std::to_string(control) + " \"" + text + "\"\n";
+}
+
+std::string Press(int button) {
+    return "command " + std::to_string(button) + "\n";
 }
 
 // Types a score (and a shoot-out when given) and presses OK.
 std::string Enter(const std::string& g1, const std::string& g2, const std::string& p1 = "-",
                   const std::string& p2 = "-") {
-    std::string steps = Type(1111, g1) + Type(1112, g2);
-    if (p1 != "-") steps += Type(1113, p1);
-    if (p2 != "-") steps += Type(1114, p2);
-    return steps + "command 1\n";
+    std::string steps = Type(id::kGoals1, g1) + Type(id::kGoals2, g2);
+    if (p1 != "-") steps += Type(id::kPenalties1, p1);
+    if (p2 != "-") steps += Type(id::kPenalties2, p2);
+    return steps + Press(id::kOk);
 }
 
 std::string Stored(const Session& s, int match) {
@@ -121,8 +127,8 @@ TEST(MatchInfoEntry, GroupMatchConfirmationsAndRefusals) {
          Enter("2", "") + "answer OK\nclose\n",
          {"Fehlende Eingabe -> OK", "closed 2"},
          "-1:-1 -1:-1"},
-        {"empty fields end without a box", none, "command 1\n", {"closed 2"}, "-1:-1 -1:-1"},
-        {"the stored result again", twoOne, "command 1\n", {"closed 2"}, "2:1 -1:-1"},
+        {"empty fields end without a box", none, Press(id::kOk), {"closed 2"}, "-1:-1 -1:-1"},
+        {"the stored result again", twoOne, Press(id::kOk), {"closed 2"}, "2:1 -1:-1"},
         {"change",
          twoOne,
          Enter("3", "1") + "answer OK\n",
@@ -145,7 +151,7 @@ TEST(MatchInfoEntry, GroupMatchConfirmationsAndRefusals) {
          "2:1 -1:-1"},
         {"a refusal leaves the fields for a second try",
          none,
-         Enter("2", "") + "answer OK\n" + Type(1112, "0") + "command 1\nanswer OK\n",
+         Enter("2", "") + "answer OK\n" + Type(id::kGoals2, "0") + Press(id::kOk) + "answer OK\n",
          {"Fehlende Eingabe -> OK", "Ergebniseingabe -> OK", "closed 1"},
          "2:0 -1:-1"},
     };
@@ -189,16 +195,18 @@ TEST(MatchInfoEntry, ConfirmationTextsNameTheTeamsAndTheScore) {
 
 TEST(MatchInfoEntry, FieldsTakeTwoDigitsOnly) {
     Session s;
-    const DialogRun run =
-        RunDialog(s, 1, Type(1111, "1x23") + Type(1112, "-7") + "command 1\nanswer OK\n");
+    const DialogRun run = RunDialog(
+        s, 1, Type(id::kGoals1, "1x23") + Type(id::kGoals2, "-7") + Press(id::kOk) + "answer OK\n");
     EXPECT_EQ(run.events, (EventList{"Ergebniseingabe -> OK", "closed 1"})) << run.transcript;
     EXPECT_EQ(Stored(s, 1), "12:7 -1:-1");
 }
 
 TEST(MatchInfoEntry, GroupMatchHasNoShootOutFields) {
     Session s;
-    const DialogRun run = RunDialog(s, 1, Type(1113, "1"));
-    EXPECT_EQ(run.events, (EventList{"error: 2: control 1113 is hidden"})) << run.transcript;
+    const DialogRun run = RunDialog(s, 1, Type(id::kPenalties1, "1"));
+    EXPECT_EQ(run.events,
+              (EventList{"error: 2: control " + std::to_string(id::kPenalties1) + " is hidden"}))
+        << run.transcript;
 }
 
 // --- knockout results -------------------------------------------------------------------
@@ -269,12 +277,12 @@ TEST(MatchInfoEntry, TeamsNotYetKnownTakeNoResult) {
     Session s;
     // Anything typed is refused and wiped; OK on the empty fields then just closes.
     const DialogRun run =
-        RunDialog(s, 52, Enter("1", "0", "", "2") + "answer OK\ndump\ncommand 1\n");
+        RunDialog(s, 52, Enter("1", "0", "", "2") + "answer OK\ndump\n" + Press(id::kOk));
     EXPECT_EQ(run.events, (EventList{"Zu frühe Ergebniseingabe -> OK", "closed 2"}))
         << run.transcript;
-    for (const char* field :
-         {"  1111 edit \"\"\n", "  1112 edit \"\"\n", "  1113 edit \"\"\n", "  1114 edit \"\"\n"}) {
-        EXPECT_NE(run.transcript.find(field), std::string::npos) << field << run.transcript;
+    for (int field : {id::kGoals1, id::kGoals2, id::kPenalties1, id::kPenalties2}) {
+        const std::string empty = "  " + std::to_string(field) + " edit \"\"\n";
+        EXPECT_NE(run.transcript.find(empty), std::string::npos) << empty << run.transcript;
     }
     EXPECT_FALSE(s.tournament.matches[52].HasResult());
 }
@@ -556,7 +564,7 @@ TEST(MatchInfoCursor, KnockoutMatchesNeedNoWaitCursorAndHelpOpensItsTopic) {
     Session s;
     s.tournament = model::testing::DecidedGroupStage();
     ASSERT_GT(s.tournament.matches[40].team2, 0);
-    const DialogRun run = RunDialog(s, 40, "command 998\n" + Enter("1", "0") + "answer OK\n");
+    const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK\n");
     EXPECT_EQ(run.events, (EventList{"help CONTEXT 620", "Ergebniseingabe -> OK", "closed 1"}))
         << run.transcript;
 }
@@ -570,7 +578,7 @@ struct Shown {
         : script(""),
           services(script, out, "/prog/"),
           frame(services, "Test", 0, ""),
-          host(*resources::FindDialog("WMUU01_SPIELE_ALLE_INFO")) {
+          host(*resources::FindDialog(id::kName)) {
         s.currentMatch = match;
         dialog = std::make_unique<MatchInfoDialog>(frame, s);
         dialog->Attach(&host);
@@ -607,7 +615,7 @@ TEST(MatchInfoSetup, HeadingByRound) {
         Session s;
         Shown shown(s, match);
         EXPECT_EQ(shown.dialog->HeadingText(), heading);
-        EXPECT_EQ(shown.Text(1135), heading);
+        EXPECT_EQ(shown.Text(id::kHeading), heading);
     }
 }
 
@@ -615,46 +623,46 @@ TEST(MatchInfoSetup, TeamsScoresAndVenue) {
     Session s;
     s.tournament.SetResult(1, 2, 1, -1, -1);
     Shown group(s, 1);
-    EXPECT_EQ(group.Text(1101), "Deutschland");
-    EXPECT_EQ(group.Text(1102), "Bolivien");
-    EXPECT_EQ(group.Text(1103), "GER");
-    EXPECT_EQ(group.Text(1104), "BOL");
-    EXPECT_EQ(group.Text(1111), "2");
-    EXPECT_EQ(group.Text(1112), "1");
-    EXPECT_EQ(group.Text(1115), "");
-    EXPECT_FALSE(group.Visible(1113));
-    EXPECT_FALSE(group.Visible(1114));
-    EXPECT_EQ(group.Text(1131), " Chicago");
-    EXPECT_EQ(group.Text(1132), " Soldier Field");
-    EXPECT_EQ(group.Text(1133), " 66814");
-    for (int id : {1111, 1112, 1113, 1114}) {
-        EXPECT_EQ(group.host.Find(id)->limit, 2);
-        EXPECT_TRUE(group.host.Find(id)->digitsOnly);
+    EXPECT_EQ(group.Text(id::kTeam1), "Deutschland");
+    EXPECT_EQ(group.Text(id::kTeam2), "Bolivien");
+    EXPECT_EQ(group.Text(id::kCode1), "GER");
+    EXPECT_EQ(group.Text(id::kCode2), "BOL");
+    EXPECT_EQ(group.Text(id::kGoals1), "2");
+    EXPECT_EQ(group.Text(id::kGoals2), "1");
+    EXPECT_EQ(group.Text(id::kShootOutLabel), "");
+    EXPECT_FALSE(group.Visible(id::kPenalties1));
+    EXPECT_FALSE(group.Visible(id::kPenalties2));
+    EXPECT_EQ(group.Text(id::kCity), " Chicago");
+    EXPECT_EQ(group.Text(id::kStadium), " Soldier Field");
+    EXPECT_EQ(group.Text(id::kCapacity), " 66814");
+    for (int field : {id::kGoals1, id::kGoals2, id::kPenalties1, id::kPenalties2}) {
+        EXPECT_EQ(group.host.Find(field)->limit, 2);
+        EXPECT_TRUE(group.host.Find(field)->digitsOnly);
     }
 
     // A final still to be reached: labels, no codes, empty shoot-out fields shown.
     Session k;
     Shown final(k, 52);
-    EXPECT_EQ(final.Text(1101), "Sieger aus 50");
-    EXPECT_EQ(final.Text(1102), "Sieger aus 49");
-    EXPECT_EQ(final.Text(1103), "");
-    EXPECT_EQ(final.Text(1104), "");
-    EXPECT_EQ(final.Text(1111), "");
-    EXPECT_EQ(final.Text(1113), "");
-    EXPECT_EQ(final.Text(1115), "Elfmeterschießen");
-    EXPECT_TRUE(final.Visible(1113));
-    EXPECT_TRUE(final.Visible(1114));
-    EXPECT_EQ(final.Text(1131), " Los Angeles");
-    EXPECT_EQ(final.Text(1133), " 102083");
+    EXPECT_EQ(final.Text(id::kTeam1), "Sieger aus 50");
+    EXPECT_EQ(final.Text(id::kTeam2), "Sieger aus 49");
+    EXPECT_EQ(final.Text(id::kCode1), "");
+    EXPECT_EQ(final.Text(id::kCode2), "");
+    EXPECT_EQ(final.Text(id::kGoals1), "");
+    EXPECT_EQ(final.Text(id::kPenalties1), "");
+    EXPECT_EQ(final.Text(id::kShootOutLabel), "Elfmeterschießen");
+    EXPECT_TRUE(final.Visible(id::kPenalties1));
+    EXPECT_TRUE(final.Visible(id::kPenalties2));
+    EXPECT_EQ(final.Text(id::kCity), " Los Angeles");
+    EXPECT_EQ(final.Text(id::kCapacity), " 102083");
 
     // A stored shoot-out is shown with the score.
     Session d;
     d.tournament = model::testing::DecidedGroupStage();
     d.tournament.SetResult(37, 0, 0, 5, 4);
     Shown shootOut(d, 37);
-    EXPECT_EQ(shootOut.Text(1111), "0");
-    EXPECT_EQ(shootOut.Text(1113), "5");
-    EXPECT_EQ(shootOut.Text(1114), "4");
+    EXPECT_EQ(shootOut.Text(id::kGoals1), "0");
+    EXPECT_EQ(shootOut.Text(id::kPenalties1), "5");
+    EXPECT_EQ(shootOut.Text(id::kPenalties2), "4");
 }
 
 TEST(MatchInfoSetup, KickoffInTheReferenceZoneAndAtTheVenue) {
@@ -683,12 +691,12 @@ TEST(MatchInfoSetup, KickoffInTheReferenceZoneAndAtTheVenue) {
         s.referenceOffsetHours = c.offset;
         s.regional.clock24h = c.clock24h;
         Shown shown(s, c.match);
-        EXPECT_EQ(shown.Text(1105), c.date);
-        EXPECT_EQ(shown.Text(1106), c.time);
-        EXPECT_EQ(shown.Text(1107), c.local);
-        EXPECT_EQ(shown.Visible(1136), c.localDate != nullptr);
+        EXPECT_EQ(shown.Text(id::kReferenceDate), c.date);
+        EXPECT_EQ(shown.Text(id::kReferenceTime), c.time);
+        EXPECT_EQ(shown.Text(id::kLocalTime), c.local);
+        EXPECT_EQ(shown.Visible(id::kLocalDate), c.localDate != nullptr);
         if (c.localDate != nullptr) {
-            EXPECT_EQ(shown.Text(1136), c.localDate);
+            EXPECT_EQ(shown.Text(id::kLocalDate), c.localDate);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/headless/window_host.h"
 #include "platform/recording_canvas.h"
+#include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "resources/resources.h"
 #include "tests/views/flag_dir.h"
 #include "views/match_info_dialog.h"
@@ -36,7 +37,7 @@ using views::testing::FlagDir;
 class SizedHost : public HeadlessWindowHost {
   public:
     SizedHost(int width, int height)
-        : HeadlessWindowHost(*resources::FindDialog("WMUU01_SPIELE_ALLE_INFO")),
+        : HeadlessWindowHost(*resources::FindDialog(resources::ids::wmuu01::kName)),
           client_{0, 0, width, height} {}
     Rect ClientRect() const override { return client_; }
 

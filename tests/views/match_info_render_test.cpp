@@ -21,6 +21,7 @@
 #include "../platform/wmf_writer.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
+#include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "tests/views/flag_dir.h"
 #include "views/match_info_dialog.h"
 
@@ -29,6 +30,7 @@ namespace {
 using platform::qt::QtServices;
 using views::testing::FlagDir;
 using platform::qt::QtWindowHost;
+namespace id = resources::ids::wmuu01;
 
 QtServices& Services() {
     static int argc = 1;
@@ -96,7 +98,7 @@ Rendered Render(views::Session& session, int match, const std::string& png) {
                 }
                 return 0;
             };
-            QWidget* first = host.Find(1111)->widget;
+            QWidget* first = host.Find(id::kGoals1)->widget;
             for (QWidget* w = first; out.tabOrder.size() < 5; w = w->nextInFocusChain()) {
                 if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && idOf(w) != 0) {
                     out.tabOrder.push_back(idOf(w));
@@ -109,6 +111,20 @@ Rendered Render(views::Session& session, int match, const std::string& png) {
     });
     dialog.Execute();
     return out;
+}
+
+// The places the template keeps for the flags, in dialog units.
+std::vector<resources::ControlTemplate> FlagPlaces() {
+    const resources::DialogTemplate& layout = *resources::FindDialog(id::kName);
+    std::vector<resources::ControlTemplate> places;
+    for (resources::ids::Placeholder place : {id::kTeam1Flag, id::kTeam2Flag}) {
+        places.push_back(*resources::FindPlaceholder(layout, place));
+    }
+    return places;
+}
+
+int TemplateWidth() {
+    return resources::FindDialog(id::kName)->cx;
 }
 
 bool IsWhite(QRgb c) {
@@ -134,16 +150,17 @@ void CheckRendering(const Rendered& r, bool knockout) {
     // The halfway line between the flags.
     EXPECT_TRUE(IsWhite(px(52, 10)));
     // Flags: the middle of each flag place.
-    const double f = w / 314;
-    for (int left : {61, 175}) {
-        const QRgb c = r.image.pixel(static_cast<int>((left + 37) * f), static_cast<int>(47 * f));
-        EXPECT_EQ(c, kFlagColor.rgb()) << left;
+    const double f = w / TemplateWidth();
+    for (const resources::ControlTemplate& place : FlagPlaces()) {
+        const QRgb c = r.image.pixel(static_cast<int>((place.x + place.cx / 2) * f),
+                                     static_cast<int>((place.y + place.cy / 2) * f));
+        EXPECT_EQ(c, kFlagColor.rgb()) << place.x;
     }
 
     // Texts fit their controls, and no two visible controls overlap.
     bool shootOutShown = false;
     for (const Rendered::Control& c : r.controls) {
-        if (c.id == 1113 || c.id == 1114) shootOutShown = true;
+        if (c.id == id::kPenalties1 || c.id == id::kPenalties2) shootOutShown = true;
         if (c.text.empty()) continue;
         EXPECT_LE(c.textWidth, c.rect.width()) << c.id << " \"" << c.text << "\"";
         EXPECT_LE(c.textHeight, c.rect.height() + 2) << c.id << " \"" << c.text << "\"";
@@ -178,9 +195,10 @@ TEST(MatchInfoRender, KnockoutMatchOnTheNextDay) {
     s.referenceOffsetHours = 13;                 // Japan: the local date line is shown
     const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_knockout.png");
     CheckRendering(r, true);
-    EXPECT_EQ(r.tabOrder, (std::vector<int>{1111, 1112, 1113, 1114, 1}));
+    EXPECT_EQ(r.tabOrder, (std::vector<int>{id::kGoals1, id::kGoals2, id::kPenalties1,
+                                            id::kPenalties2, id::kOk}));
     bool localDate = false;
-    for (const Rendered::Control& c : r.controls) localDate = localDate || c.id == 1136;
+    for (const Rendered::Control& c : r.controls) localDate = localDate || c.id == id::kLocalDate;
     EXPECT_TRUE(localDate);
 }
 
@@ -191,16 +209,16 @@ TEST(MatchInfoRender, TheProgramsFlags) {
     s.tournament = model::testing::DecidedGroupStage();
     const Rendered r = Render(s, 37, TW_BINARY_DIR "/match_info_flags.png");
     ASSERT_FALSE(r.image.isNull());
-    const double f = r.image.width() / 314.0;
-    for (int left : {61, 175}) {
+    const double f = static_cast<double>(r.image.width()) / TemplateWidth();
+    for (const resources::ControlTemplate& place : FlagPlaces()) {
         int coloured = 0;
-        for (int y = 23; y < 71; y += 4) {
-            for (int x = left; x < left + 74; x += 4) {
+        for (int y = place.y; y < place.y + place.cy; y += 4) {
+            for (int x = place.x; x < place.x + place.cx; x += 4) {
                 const QRgb c = r.image.pixel(static_cast<int>(x * f), static_cast<int>(y * f));
                 coloured += IsGreen(c) ? 0 : 1;
             }
         }
-        EXPECT_GT(coloured, 50) << left;
+        EXPECT_GT(coloured, 50) << place.x;
     }
 }
 

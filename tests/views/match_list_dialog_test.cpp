@@ -12,6 +12,14 @@
 #include <vector>
 
 #include "platform/headless/headless_services.h"
+#include "resources/dialogs/wmuu02_spiele_alle.h"
+#include "resources/dialogs/wmuu06_spiele_einer_gruppe_eines_landes.h"
+#include "resources/dialogs/wmuu07_spiele_achtelfinale.h"
+#include "resources/dialogs/wmuu08_spiele_gruppen.h"
+#include "resources/dialogs/wmuu22_spiele_viertelfinale.h"
+#include "resources/dialogs/wmuu23_spiele_halbfinale.h"
+#include "resources/dialogs/wmuu24_spiele_finale.h"
+#include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "tests/model/fixtures.h"
 #include "views/rows.h"
 
@@ -20,6 +28,20 @@ namespace {
 
 using platform::headless::HeadlessServices;
 using platform::headless::Script;
+namespace ids = resources::ids;
+
+std::string Press(int button) {
+    return "command " + std::to_string(button) + "\n";
+}
+std::string Select(int list, int row) {
+    return "select " + std::to_string(list) + " " + std::to_string(row) + "\n";
+}
+std::string DoubleClick(int list, int row) {
+    return "dblclick " + std::to_string(list) + " " + std::to_string(row) + "\n";
+}
+// "&Bearbeiten" and "&Schließen" are the OK and cancel ids of every list.
+const std::string kEditStep = Press(ids::kOk);
+const std::string kCloseStep = Press(ids::kCancel);
 
 // What a match list shows at one moment.
 struct Shown {
@@ -92,7 +114,7 @@ class Probe : public Base {
     }
 
   private:
-    static constexpr int kTeamList = 2502;
+    static constexpr int kTeamList = ids::wmuu25::kTeams;
     Record& record_;
     Edit edit_;
 };
@@ -226,7 +248,7 @@ TEST(MatchListDialog, OpensWithItsMatchesSelectionAndTopRow) {
         Session session = MakeSession(c.tournament);
         session.overviewTeam = c.overviewTeam;
         Record record;
-        const Outcome run = RunList(session, c.kind, record, "command 2\n");
+        const Outcome run = RunList(session, c.kind, record, kCloseStep);
         ASSERT_EQ(run.status, 0) << run.transcript;
         const std::string caption(resources::FindDialog(c.kind.resource)->caption);
         EXPECT_NE(run.transcript.find("open " + std::string(c.kind.resource) + " \"" + caption),
@@ -261,31 +283,52 @@ TEST(MatchListDialog, RebuildsAfterTheMatchDialogWithItsSelectionRule) {
          lists::kAll,
          {},
          0,
-         "select 1201 5\ncommand 1\n",
+         Select(ids::wmuu02::kMatches, 5) + kEditStep,
          6,
          6,
          3},
-        {"all: Enter edits as well", lists::kAll, {}, 0, "select 1201 5\nkey RETURN\n", 6, 6, 3},
-        {"all: double click", lists::kAll, {}, 0, "dblclick 1201 30\n", 31, 31, 28},
+        {"all: Enter edits as well",
+         lists::kAll,
+         {},
+         0,
+         Select(ids::wmuu02::kMatches, 5) + "key RETURN\n",
+         6,
+         6,
+         3},
+        {"all: double click",
+         lists::kAll,
+         {},
+         0,
+         DoubleClick(ids::wmuu02::kMatches, 30),
+         31,
+         31,
+         28},
         {"all: the initial match without clicking", lists::kAll, WithResults({}, 1, 3), 0,
-         "command 1\n", 4, 4, 1},
-        {"group matches", lists::kGroupMatches, {}, 0, "select 1801 20\ncommand 1\n", 21, 21, 18},
-        {"round of 16: on to the first open match", lists::kRoundOf16, decided, 0, "command 1\n",
-         37, 38, 0},
+         kEditStep, 4, 4, 1},
+        {"group matches",
+         lists::kGroupMatches,
+         {},
+         0,
+         Select(ids::wmuu08::kMatches, 20) + kEditStep,
+         21,
+         21,
+         18},
+        {"round of 16: on to the first open match", lists::kRoundOf16, decided, 0, kEditStep, 37,
+         38, 0},
         {"round of 16: an earlier match edited", lists::kRoundOf16, WithResults(decided, 37, 43), 0,
-         "select 1701 2\ncommand 1\n", 39, 44, 5},
-        {"finals: 52 after 51", lists::kFinals, beforeFinals, 0, "command 1\n", 51, 52, 0},
+         Select(ids::wmuu07::kMatches, 2) + kEditStep, 39, 44, 5},
+        {"finals: 52 after 51", lists::kFinals, beforeFinals, 0, kEditStep, 51, 52, 0},
         {"one team's group matches: top row is the selected one", lists::kTeamGroupMatches,
-         WithResults({}, 1, 1), kGermany, "select 1601 2\ncommand 1\n", 28, 12, 1},
+         WithResults({}, 1, 1), kGermany, Select(ids::wmuu06::kMatches, 2) + kEditStep, 28, 12, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session session = MakeSession(c.tournament);
         session.overviewTeam = c.overviewTeam;
         Record record;
-        const Outcome run =
-            RunList(session, c.kind, record, c.steps + "command 2\n",
-                    [](Session& s) { model::testing::Play(s.tournament, s.currentMatch, 2, 1); });
+        const Outcome run = RunList(session, c.kind, record, c.steps + kCloseStep, [](Session& s) {
+            model::testing::Play(s.tournament, s.currentMatch, 2, 1);
+        });
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.opened, std::vector<int>{c.opened});
         const Shown& s = record.atClose;
@@ -308,7 +351,7 @@ TEST(MatchListDialog, RebuiltRowsShowTeamsThatMovedOn) {
     // 45 is "Sieger aus 43" against "Sieger aus 38"; entering 43 and then 38
     // brings both teams in.
     const Outcome run =
-        RunList(session, lists::kQuarterFinals, record, "command 1\ncommand 2\n", [](Session& s) {
+        RunList(session, lists::kQuarterFinals, record, kEditStep + kCloseStep, [](Session& s) {
             model::testing::Play(s.tournament, 43, 3, 0);
             model::testing::Play(s.tournament, 38, 0, 1);
         });
@@ -329,7 +372,8 @@ TEST(MatchListDialog, SelectionNotificationsSetTheCurrentMatch) {
     // Clearing the selection leaves the current match as it was, and with no
     // row selected there is nothing to open.
     const Outcome run = RunList(session, lists::kRoundOf16, record,
-                                "select 1701 4\nselect 1701 -1\ncommand 1\ncommand 2\n");
+                                Select(ids::wmuu07::kMatches, 4) +
+                                    Select(ids::wmuu07::kMatches, -1) + kEditStep + kCloseStep);
     ASSERT_EQ(run.status, 0) << run.transcript;
     EXPECT_TRUE(record.opened.empty());
     EXPECT_EQ(session.currentMatch, 41);
@@ -359,8 +403,8 @@ TEST(MatchListDialog, TimeZoneLinesNameTheReferencePlace) {
         session.overviewTeam = kGermany;
         Record record;
         const Outcome run = &c.kind == &lists::kTeamMatches
-                                ? RunTeams(session, record, "command 2\n")
-                                : RunList(session, c.kind, record, "command 2\n");
+                                ? RunTeams(session, record, kCloseStep)
+                                : RunList(session, c.kind, record, kCloseStep);
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.zoneLine, c.zone);
         EXPECT_EQ(record.kickoffNote, c.note);
@@ -374,21 +418,21 @@ TEST(MatchListDialog, HelpButtonsOpenTheirContext) {
         int context;
     };
     const Case cases[] = {
-        {lists::kAll, 1211, 610},
-        {lists::kGroupMatches, 1811, 610},
-        {lists::kRoundOf16, 1711, 610},
-        {lists::kQuarterFinals, 998, 610},
-        {lists::kSemiFinals, 998, 610},
-        {lists::kFinals, 998, 610},
-        {lists::kTeamGroupMatches, 1611, 610},
-        {lists::kTeamMatches, 998, 630},
+        {lists::kAll, ids::wmuu02::kHelp, 610},
+        {lists::kGroupMatches, ids::wmuu08::kHelp, 610},
+        {lists::kRoundOf16, ids::wmuu07::kHelp, 610},
+        {lists::kQuarterFinals, ids::wmuu22::kHelp, 610},
+        {lists::kSemiFinals, ids::wmuu23::kHelp, 610},
+        {lists::kFinals, ids::wmuu24::kHelp, 610},
+        {lists::kTeamGroupMatches, ids::wmuu06::kHelp, 610},
+        {lists::kTeamMatches, ids::wmuu25::kHelp, 630},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.resource);
         Session session = MakeSession();
         session.overviewTeam = kGermany;
         Record record;
-        const std::string steps = "command " + std::to_string(c.button) + "\ncommand 2\n";
+        const std::string steps = Press(c.button) + kCloseStep;
         const Outcome run = &c.kind == &lists::kTeamMatches
                                 ? RunTeams(session, record, steps)
                                 : RunList(session, c.kind, record, steps);
@@ -415,19 +459,21 @@ TEST(MatchListDialog, GreenDialogWithBlackTransparentLabels) {
     EXPECT_EQ(dialogColors.bkMode, platform::BkMode::Opaque);
     EXPECT_EQ(dialogColors.brush, platform::SolidBrush(platform::kGreen));
 
-    const platform::ControlColors label = dialog.OnCtlColor(platform::ControlKind::Static, 1222);
+    const platform::ControlColors label =
+        dialog.OnCtlColor(platform::ControlKind::Static, ids::wmuu02::kZoneLine);
     EXPECT_TRUE(label.handled);
     EXPECT_EQ(label.bkMode, platform::BkMode::Transparent);
     EXPECT_EQ(label.textColor, platform::kBlack);
     EXPECT_TRUE(label.brush.null);
 
-    const platform::ControlColors button = dialog.OnCtlColor(platform::ControlKind::Button, 1);
+    const platform::ControlColors button =
+        dialog.OnCtlColor(platform::ControlKind::Button, ids::wmuu02::kEdit);
     EXPECT_TRUE(button.handled);
     EXPECT_EQ(button.bkMode, platform::BkMode::Opaque);
     EXPECT_TRUE(button.brush.null);
 
     for (platform::ControlKind kind : {platform::ControlKind::List, platform::ControlKind::Edit}) {
-        EXPECT_FALSE(dialog.OnCtlColor(kind, 1201).handled);
+        EXPECT_FALSE(dialog.OnCtlColor(kind, ids::wmuu02::kMatches).handled);
     }
 }
 
@@ -445,24 +491,30 @@ TEST(TeamMatchesDialog, StartsWithTheCurrentTeamAndKeepsTheLastShown) {
     };
     const Case cases[] = {
         {"as opened", kGermany, 6, "", 8, {1, 12, 28}, kGermany},
-        {"first team chosen", kGermany, 6, "select 2502 0\n", 0, {3, 15, 25}, 1},
-        {"last team chosen", 1, 0, "select 2502 23\n", 23, {10, 22, 34}, 24},
+        {"first team chosen", kGermany, 6, Select(ids::wmuu25::kTeams, 0), 0, {3, 15, 25}, 1},
+        {"last team chosen", 1, 0, Select(ids::wmuu25::kTeams, 23), 23, {10, 22, 34}, 24},
         {"second team at the start", 2, 0, "", 1, {3, 14, 26}, 2},
         {"chosen back and forth",
          kGermany,
          6,
-         "select 2502 0\nselect 2502 8\n",
+         Select(ids::wmuu25::kTeams, 0) + Select(ids::wmuu25::kTeams, 8),
          8,
          {1, 12, 28},
          kGermany},
-        {"selection cleared", kGermany, 6, "select 2502 -1\n", -1, {1, 12, 28}, kGermany},
+        {"selection cleared",
+         kGermany,
+         6,
+         Select(ids::wmuu25::kTeams, -1),
+         -1,
+         {1, 12, 28},
+         kGermany},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session session = MakeSession();
         session.currentTeam = c.currentTeam;
         Record record;
-        const Outcome run = RunTeams(session, record, c.steps + "command 2\n");
+        const Outcome run = RunTeams(session, record, c.steps + kCloseStep);
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.teamsAtSetup.rows.size(), 24u);
         EXPECT_EQ(record.teamsAtSetup.sel, c.currentTeam - 1);
@@ -479,7 +531,11 @@ TEST(TeamMatchesDialog, StartsWithTheCurrentTeamAndKeepsTheLastShown) {
 TEST(TeamMatchesDialog, ChoosingTheShownTeamAgainKeepsTheMatchSelection) {
     Session session = MakeSession();
     Record record;
-    ASSERT_EQ(RunTeams(session, record, "select 2501 2\nselect 2502 8\ncommand 2\n").status, 0);
+    ASSERT_EQ(
+        RunTeams(session, record,
+                 Select(ids::wmuu25::kMatches, 2) + Select(ids::wmuu25::kTeams, 8) + kCloseStep)
+            .status,
+        0);
     EXPECT_EQ(record.atClose.sel, 2);
     EXPECT_EQ(session.currentMatch, 28);
 }
@@ -487,8 +543,9 @@ TEST(TeamMatchesDialog, ChoosingTheShownTeamAgainKeepsTheMatchSelection) {
 TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
     Session session = MakeSession(GroupCBeforeTheLastGermanMatch());
     Record record;
-    const Outcome run = RunTeams(session, record, "select 2501 2\ncommand 1\ncommand 2\n",
-                                 [](Session& s) { model::testing::Play(s.tournament, 28, 1, 0); });
+    const Outcome run =
+        RunTeams(session, record, Select(ids::wmuu25::kMatches, 2) + kEditStep + kCloseStep,
+                 [](Session& s) { model::testing::Play(s.tournament, 28, 1, 0); });
     ASSERT_EQ(run.status, 0) << run.transcript;
     EXPECT_EQ(record.opened, std::vector<int>{28});
     EXPECT_EQ(MatchesOf(record.atSetup), (std::vector<int>{1, 12, 28}));
@@ -503,7 +560,7 @@ TEST(TeamMatchesDialog, WithoutATeamNothingOpens) {
     Session session = MakeSession();
     session.currentTeam = 0;
     Record record;
-    ASSERT_EQ(RunTeams(session, record, "command 1\nkey RETURN\ncommand 2\n").status, 0);
+    ASSERT_EQ(RunTeams(session, record, kEditStep + "key RETURN\n" + kCloseStep).status, 0);
     EXPECT_TRUE(record.opened.empty());
     EXPECT_TRUE(record.atClose.rows.empty());
     EXPECT_EQ(record.teamsAtClose.sel, -1);

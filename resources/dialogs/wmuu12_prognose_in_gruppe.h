@@ -1,0 +1,20 @@
+#pragma once
+// The named control ids of WMUU12_PROGNOSE_IN_GRUPPE, the analysis of a group,
+// shared by its template, its dialog class and their tests.
+
+#include "resources/resources.h"
+
+namespace resources::ids::wmuu12 {
+
+inline constexpr char kName[] = "WMUU12_PROGNOSE_IN_GRUPPE";
+
+inline constexpr int kMatchesTitle = 2231;     // "Spiele der Gruppe" and the letter
+inline constexpr int kMatches = 2201;          // the group's six matches, not selectable
+inline constexpr int kTableTitle = 2232;       // "Tabelle der Gruppe" and the letter
+inline constexpr int kTable = 2202;            // places and qualification, not selectable
+inline constexpr int kStatusLine = 2233;       // about lots
+inline constexpr int kFinalTables = ids::kOk;  // "&Endtabellen"
+inline constexpr int kHelp = 2211;             // "&Hilfe"
+inline constexpr int kClose = ids::kCancel;    // "&Schließen"
+
+}  // namespace resources::ids::wmuu12
