@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,11 +43,32 @@ struct MatchRange {
     int first;
     int last;
 };
-// The matches of a round: group 1..36, round of 16 37..44, quarter-finals
-// 45..48, semi-finals 49..50, third place 51, final 52.
-MatchRange MatchesOf(Round round);
+// The matches of a round: the one place that knows where the rounds begin.
+constexpr MatchRange MatchesOf(Round round) {
+    switch (round) {
+        case Round::Group:
+            return {1, kGroupMatchCount};
+        case Round::RoundOf16:
+            return {37, 44};
+        case Round::QuarterFinal:
+            return {45, 48};
+        case Round::SemiFinal:
+            return {49, 50};
+        case Round::ThirdPlace:
+            return {51, 51};
+        case Round::Final:
+            return {52, 52};
+    }
+    return {0, -1};
+}
+
 // The round of match 1..52.
-Round RoundOfMatch(int match);
+constexpr Round RoundOfMatch(int match) {
+    for (Round round : {Round::Group, Round::RoundOf16, Round::QuarterFinal, Round::SemiFinal,
+                        Round::ThirdPlace})
+        if (match <= MatchesOf(round).last) return round;
+    return Round::Final;
+}
 
 // A short list with a fixed capacity; the answers of the selection helpers.
 template <typename T, int Capacity>
