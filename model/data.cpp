@@ -106,7 +106,7 @@ constexpr std::array<TimeZonePlace, kLastPlaceIndex + 1> kPlaces{{
 }};
 
 // One schedule line: for group matches the two teams, for knockout matches the
-// two sources with their labels and the winner's next match.
+// two sources and the winner's next match.
 struct ScheduleEntry {
     int team1, team2;
     int source1, source2;
