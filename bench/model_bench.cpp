@@ -5,9 +5,19 @@
 
 #include "model/tournament.h"
 
+namespace model {
+
+// The benchmark times single steps that the program only takes inside SetResult.
+struct TournamentTestAccess {
+    static void AnalyseGroup(Tournament& t, int group) { t.AnalyseGroup(group); }
+};
+
+}  // namespace model
+
 namespace {
 
 using model::Tournament;
+using model::TournamentTestAccess;
 
 // Group A with matches 3 (USA - Schweiz) and 5 (Kolumbien - Rumänien) open,
 // after USA 1:0 Kolumbien, USA 0:2 Rumänien, Schweiz 0:2 Kolumbien and
@@ -31,8 +41,8 @@ void BM_AnalyseGroupTwoOpenWorstCase(benchmark::State& state) {
     Tournament t;
     EnterWorstCase(t);
     for (auto _ : state) {
-        t.AnalyseGroup(1);
-        benchmark::DoNotOptimize(t.analysis[1].possibleTableCount);
+        TournamentTestAccess::AnalyseGroup(t, 1);
+        benchmark::DoNotOptimize(t.AnalysisOf(1).possibleTableCount);
     }
 }
 BENCHMARK(BM_AnalyseGroupTwoOpenWorstCase)->Unit(benchmark::kMicrosecond);
@@ -42,8 +52,8 @@ void BM_AnalyseGroupOneOpen(benchmark::State& state) {
     EnterWorstCase(t);
     t.SetResult(3, 0, 0, -1, -1);  // Kolumbien - Rumänien open; USA and Schweiz level
     for (auto _ : state) {
-        t.AnalyseGroup(1);
-        benchmark::DoNotOptimize(t.analysis[1].possibleTableCount);
+        TournamentTestAccess::AnalyseGroup(t, 1);
+        benchmark::DoNotOptimize(t.AnalysisOf(1).possibleTableCount);
     }
 }
 BENCHMARK(BM_AnalyseGroupOneOpen)->Unit(benchmark::kMicrosecond);
@@ -55,7 +65,7 @@ void BM_SetResultIntoWorstCase(benchmark::State& state) {
     for (auto _ : state) {
         // Stores the same result again: re-ranks, re-analyses and refills every slot.
         t.SetResult(14, 0, 1, -1, -1);
-        benchmark::DoNotOptimize(t.matches[40].team1);
+        benchmark::DoNotOptimize(t.MatchAt(40).team1);
     }
 }
 BENCHMARK(BM_SetResultIntoWorstCase)->Unit(benchmark::kMicrosecond);
@@ -69,7 +79,7 @@ void BM_ResetAndEnterWholeTournament(benchmark::State& state) {
         // The first-named team wins every knockout match.
         for (int m = model::kFirstKnockoutMatch; m <= model::kMatchCount; ++m)
             t.SetResult(m, 2, 1, -1, -1);
-        benchmark::DoNotOptimize(t.matches[52].team1);
+        benchmark::DoNotOptimize(t.MatchAt(52).team1);
     }
 }
 BENCHMARK(BM_ResetAndEnterWholeTournament)->Unit(benchmark::kMillisecond);

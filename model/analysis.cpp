@@ -18,8 +18,8 @@ struct Score {
 };
 
 struct OpenMatch {
-    int row1;  // row of team1
-    int row2;
+    int position1;  // position of team1 in its group
+    int position2;
 };
 
 // Outcomes in the order of examination: team2 wins, draw, team1 wins.
@@ -43,8 +43,8 @@ int LastGoals(int d) {
     return d < 0 ? d + 10 : 10;
 }
 
-const StandingRow& Row(const Group& group, int r) {
-    return group.rows[static_cast<std::size_t>(r)];
+const StandingRow& Row(const Group& group, int position) {
+    return group.rows[static_cast<std::size_t>(position)];
 }
 
 bool PointsDiffer(const Group& c) {
@@ -63,12 +63,12 @@ bool PointsAndDifferenceDiffer(const Group& c) {
     return true;
 }
 
-// The row that counts as third of an order: the last row with place 3, else
-// with place 2, else with place 1.
-int ThirdRow(const std::array<std::int8_t, 4>& places) {
+// The position that counts as third of an order: the last position with
+// place 3, else with place 2, else with place 1.
+int ThirdPosition(const std::array<std::int8_t, 4>& places) {
     for (int place = 3; place >= 1; --place)
-        for (int r = 3; r >= 0; --r)
-            if (places[static_cast<std::size_t>(r)] == place) return r;
+        for (int p = 3; p >= 0; --p)
+            if (places[static_cast<std::size_t>(p)] == place) return p;
     return 3;
 }
 
@@ -134,7 +134,7 @@ class TableBuilder {
 
     void Record(const Group& c, const ExampleResult& example, bool candidate) {
         const std::array<std::int8_t, 4> places = PlacesOf(c);
-        const ThirdRecord third = RecordOf(Row(c, ThirdRow(places)));
+        const ThirdRecord third = RecordOf(Row(c, ThirdPosition(places)));
         int key = 0;
         for (std::int8_t p : places) key = key * 5 + std::clamp<int>(p, 0, 4);
         std::int8_t& index = entryOfKey_[static_cast<std::size_t>(key)];
@@ -164,7 +164,7 @@ class TableBuilder {
 };
 
 void Play(Group& c, const OpenMatch& m, Score s, bool rank) {
-    ApplyGroupResult(c, m.row1, m.row2, s.goals1, s.goals2, rank);
+    ApplyGroupResult(c, m.position1, m.position2, s.goals1, s.goals2, rank);
 }
 
 Group After(const Group& base, const OpenMatch& m, Score s) {
@@ -272,7 +272,7 @@ bool IsBetter(const ThirdRecord& x, const ThirdRecord& y) {
 void Tournament::AnalyseGroup(int group) {
     BuildPossibleTables(group);
     ThirdPointBounds(group);
-    GroupAnalysis& a = analysis[group];
+    GroupAnalysis& a = AnalysisRef(group);
     a.bestThird = a.worstThird = ThirdRecord{};
     for (int k = 0; k < a.possibleTableCount; ++k) {
         const PossibleTable& t = a.possibleTables[static_cast<std::size_t>(k)];
@@ -286,12 +286,12 @@ void Tournament::AnalyseAllGroups() {
 }
 
 void Tournament::BuildPossibleTables(int group) {
-    GroupAnalysis& out = analysis[group];
+    GroupAnalysis& out = AnalysisRef(group);
     out.possibleTables.fill(PossibleTable{});
     out.possibleTableCount = 0;
-    const Group& base = groups[group];
+    const Group& base = GroupAt(group);
 
-    if (base.rankState == kRankSetByUser) {
+    if (base.rankState == RankState::SetByUser) {
         PossibleTable& entry = out.possibleTables[0];
         entry.places = PlacesOf(base);
         entry.bestThird = {9, 30, 0};
@@ -300,32 +300,32 @@ void Tournament::BuildPossibleTables(int group) {
         return;
     }
     const MatchList open = ListGroupMatches(group, true);
-    std::array<OpenMatch, 2> rows{};
+    std::array<OpenMatch, 2> pairings{};
     for (int k = 0; k < std::min(open.size(), 2); ++k) {
-        const Match& m = matches[open[k]];
-        rows[static_cast<std::size_t>(k)] = {(m.team1 - 1) % 4, (m.team2 - 1) % 4};
+        const Match& m = MatchAt(open[k]);
+        pairings[static_cast<std::size_t>(k)] = {PositionOfTeam(m.team1), PositionOfTeam(m.team2)};
     }
     if (open.size() == 0) {
         PossibleTable& entry = out.possibleTables[0];
         entry.places = PlacesOf(base);
-        entry.bestThird = entry.worstThird = RecordOf(Row(base, ThirdRow(entry.places)));
+        entry.bestThird = entry.worstThird = RecordOf(Row(base, ThirdPosition(entry.places)));
         out.possibleTableCount = 1;
         return;
     }
     if (open.size() > 2) return;
     TableBuilder tables(out);
     if (open.size() == 1)
-        EnumerateOne(base, rows[0], tables);
+        EnumerateOne(base, pairings[0], tables);
     else
-        EnumerateTwo(base, rows[0], rows[1], tables);
+        EnumerateTwo(base, pairings[0], pairings[1], tables);
     std::sort(out.possibleTables.begin(), out.possibleTables.begin() + out.possibleTableCount,
               [](const PossibleTable& a, const PossibleTable& b) { return a.places < b.places; });
 }
 
 void Tournament::ThirdPointBounds(int group) {
-    GroupAnalysis& out = analysis[group];
-    const Group& grp = groups[group];
-    if (grp.rankState == kRankSetByUser) {
+    GroupAnalysis& out = AnalysisRef(group);
+    const Group& grp = GroupAt(group);
+    if (grp.rankState == RankState::SetByUser) {
         out.thirdPointsMax = 9;
         out.thirdPointsMin = 0;
         return;
@@ -344,10 +344,10 @@ void Tournament::ThirdPointBounds(int group) {
         out.thirdPointsMin = 1;
         return;
     }
-    std::array<OpenMatch, 4> rows{};
+    std::array<OpenMatch, 4> pairings{};
     for (int k = 0; k < open.size(); ++k) {
-        const Match& m = matches[open[k]];
-        rows[static_cast<std::size_t>(k)] = {(m.team1 - 1) % 4, (m.team2 - 1) % 4};
+        const Match& m = MatchAt(open[k]);
+        pairings[static_cast<std::size_t>(k)] = {PositionOfTeam(m.team1), PositionOfTeam(m.team2)};
     }
     int combinations = 1;
     for (int k = 0; k < open.size(); ++k) combinations *= 3;
@@ -360,9 +360,9 @@ void Tournament::ThirdPointBounds(int group) {
         for (int k = open.size() - 1; k >= 0; --k) {
             const int outcome = rest % 3;
             rest /= 3;
-            const OpenMatch& m = rows[static_cast<std::size_t>(k)];
-            auto& p1 = points[static_cast<std::size_t>(m.row1)];
-            auto& p2 = points[static_cast<std::size_t>(m.row2)];
+            const OpenMatch& m = pairings[static_cast<std::size_t>(k)];
+            auto& p1 = points[static_cast<std::size_t>(m.position1)];
+            auto& p2 = points[static_cast<std::size_t>(m.position2)];
             if (outcome == 0) {
                 ++p1;
                 ++p2;
@@ -388,23 +388,23 @@ void Tournament::ThirdPointBounds(int group) {
 }
 
 std::span<const PossibleTable> Tournament::ListPossibleTables(int group) const {
-    const GroupAnalysis& a = analysis[group];
+    const GroupAnalysis& a = AnalysisOf(group);
     return {a.possibleTables.data(), static_cast<std::size_t>(a.possibleTableCount)};
 }
 
 ExampleView Tournament::GetExample(int group, int entry) const {
     ExampleView view;
     const MatchList open = ListGroupMatches(group, true);
-    if (open.empty() || entry < 0 || entry >= analysis[group].possibleTableCount) return view;
+    if (open.empty() || entry < 0 || entry >= AnalysisOf(group).possibleTableCount) return view;
     const ExampleResult& e =
-        analysis[group].possibleTables[static_cast<std::size_t>(entry)].example;
-    view.firstRow1 = (matches[open[0]].team1 - 1) % 4;
-    view.firstRow2 = (matches[open[0]].team2 - 1) % 4;
+        AnalysisOf(group).possibleTables[static_cast<std::size_t>(entry)].example;
+    view.firstPosition1 = PositionOfTeam(MatchAt(open[0]).team1);
+    view.firstPosition2 = PositionOfTeam(MatchAt(open[0]).team2);
     view.firstGoals1 = e.firstGoals1;
     view.firstGoals2 = e.firstGoals2;
     if (open.size() >= 2) {
-        view.secondRow1 = (matches[open[1]].team1 - 1) % 4;
-        view.secondRow2 = (matches[open[1]].team2 - 1) % 4;
+        view.secondPosition1 = PositionOfTeam(MatchAt(open[1]).team1);
+        view.secondPosition2 = PositionOfTeam(MatchAt(open[1]).team2);
         view.secondGoals1 = e.secondGoals1;
         view.secondGoals2 = e.secondGoals2;
     }

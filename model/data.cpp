@@ -1,7 +1,6 @@
 // The built-in tables of the 1994 world cup and the selection helpers over
 // the match table.
 
-#include <string>
 
 #include "model/tournament.h"
 
@@ -107,82 +106,81 @@ constexpr std::array<TimeZonePlace, kLastPlaceIndex + 1> kPlaces{{
 }};
 
 // One schedule line: for group matches the two teams, for knockout matches the
-// two sources with their labels and the winner's next match.
+// two sources and the winner's next match.
 struct ScheduleEntry {
     int team1, team2;
-    int source1;
-    std::string_view label1;
-    int source2;
-    std::string_view label2;
+    int source1, source2;
     int nextMatch;
     int venue, day, hour, minute;
 };
 
 constexpr std::array<ScheduleEntry, kMatchCount + 1> kSchedule{{
     {},
-    {9, 10, 0, {}, 0, {}, 0, 4, 1, 15, 0},
-    {11, 12, 0, {}, 0, {}, 0, 6, 1, 19, 30},
-    {1, 2, 0, {}, 0, {}, 0, 3, 2, 11, 30},
-    {17, 18, 0, {}, 0, {}, 0, 7, 2, 16, 0},
-    {3, 4, 0, {}, 0, {}, 0, 1, 2, 19, 30},
-    {21, 22, 0, {}, 0, {}, 0, 8, 3, 12, 30},
-    {19, 20, 0, {}, 0, {}, 0, 9, 3, 16, 0},
-    {7, 8, 0, {}, 0, {}, 0, 1, 3, 19, 30},
-    {5, 6, 0, {}, 0, {}, 0, 2, 4, 16, 0},
-    {23, 24, 0, {}, 0, {}, 0, 9, 4, 19, 30},
-    {13, 14, 0, {}, 0, {}, 0, 5, 5, 12, 30},
-    {9, 11, 0, {}, 0, {}, 0, 4, 5, 16, 0},
-    {15, 16, 0, {}, 0, {}, 0, 6, 5, 19, 30},
-    {4, 2, 0, {}, 0, {}, 0, 3, 6, 16, 0},
-    {1, 3, 0, {}, 0, {}, 0, 1, 6, 19, 30},
-    {17, 19, 0, {}, 0, {}, 0, 7, 7, 16, 0},
-    {12, 10, 0, {}, 0, {}, 0, 5, 7, 19, 30},
-    {20, 18, 0, {}, 0, {}, 0, 8, 8, 12, 30},
-    {5, 7, 0, {}, 0, {}, 0, 2, 8, 16, 0},
-    {8, 6, 0, {}, 0, {}, 0, 3, 8, 19, 30},
-    {21, 23, 0, {}, 0, {}, 0, 8, 9, 12, 30},
-    {24, 22, 0, {}, 0, {}, 0, 7, 9, 12, 30},
-    {13, 15, 0, {}, 0, {}, 0, 5, 9, 16, 0},
-    {16, 14, 0, {}, 0, {}, 0, 4, 10, 12, 30},
-    {1, 4, 0, {}, 0, {}, 0, 1, 10, 16, 0},
-    {2, 3, 0, {}, 0, {}, 0, 2, 10, 16, 0},
-    {10, 11, 0, {}, 0, {}, 0, 4, 11, 16, 0},
-    {9, 12, 0, {}, 0, {}, 0, 6, 11, 16, 0},
-    {18, 19, 0, {}, 0, {}, 0, 7, 12, 12, 30},
-    {17, 20, 0, {}, 0, {}, 0, 9, 12, 12, 30},
-    {6, 7, 0, {}, 0, {}, 0, 2, 12, 16, 0},
-    {5, 8, 0, {}, 0, {}, 0, 3, 12, 16, 0},
-    {22, 23, 0, {}, 0, {}, 0, 8, 13, 12, 30},
-    {21, 24, 0, {}, 0, {}, 0, 9, 13, 12, 30},
-    {14, 15, 0, {}, 0, {}, 0, 5, 14, 19, 30},
-    {13, 16, 0, {}, 0, {}, 0, 6, 14, 19, 30},
-    {0, 0, 105, "1. Gruppe C", 113, "3. Gruppe ABF", 47, 4, 16, 13, 0},
-    {0, 0, 106, "2. Gruppe C", 102, "2. Gruppe A", 45, 9, 16, 16, 30},
-    {0, 0, 112, "2. Gruppe F", 104, "2. Gruppe B", 48, 6, 17, 13, 0},
-    {0, 0, 101, "1. Gruppe A", 114, "3. Gruppe CDE", 48, 1, 17, 16, 30},
-    {0, 0, 111, "1. Gruppe F", 110, "2. Gruppe E", 46, 8, 18, 12, 0},
-    {0, 0, 103, "1. Gruppe B", 115, "3. Gruppe ACD", 46, 2, 18, 15, 30},
-    {0, 0, 107, "1. Gruppe D", 116, "3. Gruppe BEF", 45, 5, 19, 13, 0},
-    {0, 0, 109, "1. Gruppe E", 108, "2. Gruppe D", 47, 7, 19, 16, 30},
-    {0, 0, 43, "Sieger aus 43", 38, "Sieger aus 38", 49, 5, 23, 12, 0},
-    {0, 0, 41, "Sieger aus 41", 42, "Sieger aus 42", 50, 6, 23, 15, 30},
-    {0, 0, 44, "Sieger aus 44", 37, "Sieger aus 37", 49, 7, 24, 12, 0},
-    {0, 0, 40, "Sieger aus 40", 39, "Sieger aus 39", 50, 2, 24, 15, 30},
-    {0, 0, 47, "Sieger aus 47", 45, "Sieger aus 45", 52, 7, 27, 16, 0},
-    {0, 0, 48, "Sieger aus 48", 46, "Sieger aus 46", 52, 1, 27, 19, 30},
-    {0, 0, 50, "Verlierer aus 50", 49, "Verlierer aus 49", -1, 1, 30, 15, 30},
-    {0, 0, 50, "Sieger aus 50", 49, "Sieger aus 49", -1, 1, 31, 15, 30},
+    {9, 10, 0, 0, 0, 4, 1, 15, 0},
+    {11, 12, 0, 0, 0, 6, 1, 19, 30},
+    {1, 2, 0, 0, 0, 3, 2, 11, 30},
+    {17, 18, 0, 0, 0, 7, 2, 16, 0},
+    {3, 4, 0, 0, 0, 1, 2, 19, 30},
+    {21, 22, 0, 0, 0, 8, 3, 12, 30},
+    {19, 20, 0, 0, 0, 9, 3, 16, 0},
+    {7, 8, 0, 0, 0, 1, 3, 19, 30},
+    {5, 6, 0, 0, 0, 2, 4, 16, 0},
+    {23, 24, 0, 0, 0, 9, 4, 19, 30},
+    {13, 14, 0, 0, 0, 5, 5, 12, 30},
+    {9, 11, 0, 0, 0, 4, 5, 16, 0},
+    {15, 16, 0, 0, 0, 6, 5, 19, 30},
+    {4, 2, 0, 0, 0, 3, 6, 16, 0},
+    {1, 3, 0, 0, 0, 1, 6, 19, 30},
+    {17, 19, 0, 0, 0, 7, 7, 16, 0},
+    {12, 10, 0, 0, 0, 5, 7, 19, 30},
+    {20, 18, 0, 0, 0, 8, 8, 12, 30},
+    {5, 7, 0, 0, 0, 2, 8, 16, 0},
+    {8, 6, 0, 0, 0, 3, 8, 19, 30},
+    {21, 23, 0, 0, 0, 8, 9, 12, 30},
+    {24, 22, 0, 0, 0, 7, 9, 12, 30},
+    {13, 15, 0, 0, 0, 5, 9, 16, 0},
+    {16, 14, 0, 0, 0, 4, 10, 12, 30},
+    {1, 4, 0, 0, 0, 1, 10, 16, 0},
+    {2, 3, 0, 0, 0, 2, 10, 16, 0},
+    {10, 11, 0, 0, 0, 4, 11, 16, 0},
+    {9, 12, 0, 0, 0, 6, 11, 16, 0},
+    {18, 19, 0, 0, 0, 7, 12, 12, 30},
+    {17, 20, 0, 0, 0, 9, 12, 12, 30},
+    {6, 7, 0, 0, 0, 2, 12, 16, 0},
+    {5, 8, 0, 0, 0, 3, 12, 16, 0},
+    {22, 23, 0, 0, 0, 8, 13, 12, 30},
+    {21, 24, 0, 0, 0, 9, 13, 12, 30},
+    {14, 15, 0, 0, 0, 5, 14, 19, 30},
+    {13, 16, 0, 0, 0, 6, 14, 19, 30},
+    {0, 0, 105, 113, 47, 4, 16, 13, 0},
+    {0, 0, 106, 102, 45, 9, 16, 16, 30},
+    {0, 0, 112, 104, 48, 6, 17, 13, 0},
+    {0, 0, 101, 114, 48, 1, 17, 16, 30},
+    {0, 0, 111, 110, 46, 8, 18, 12, 0},
+    {0, 0, 103, 115, 46, 2, 18, 15, 30},
+    {0, 0, 107, 116, 45, 5, 19, 13, 0},
+    {0, 0, 109, 108, 47, 7, 19, 16, 30},
+    {0, 0, 43, 38, 49, 5, 23, 12, 0},
+    {0, 0, 41, 42, 50, 6, 23, 15, 30},
+    {0, 0, 44, 37, 49, 7, 24, 12, 0},
+    {0, 0, 40, 39, 50, 2, 24, 15, 30},
+    {0, 0, 47, 45, 52, 7, 27, 16, 0},
+    {0, 0, 48, 46, 52, 1, 27, 19, 30},
+    {0, 0, 50, 49, -1, 1, 30, 15, 30},
+    {0, 0, 50, 49, -1, 1, 31, 15, 30},
 }};
 
-// "Phase 1 (Gruppe C 1)" for the first team of group C.
-std::string GroupMatchLabel(int team) {
-    std::string label = "Phase 1 (Gruppe ";
-    label += Tournament::GroupLetter(Tournament::GroupOfTeam(team));
-    label += ' ';
-    label += static_cast<char>('1' + (team - 1) % 4);
-    label += ')';
-    return label;
-}
+// The groups whose thirds the four third-place slots are open to, before any result.
+struct ThirdSlotGroups {
+    int match;
+    std::array<int, 3> groups;
+};
+constexpr std::array<ThirdSlotGroups, kThirdSlotCount> kThirdSlotGroups{{
+    {37, {1, 2, 6}},
+    {40, {3, 4, 5}},
+    {42, {1, 3, 4}},
+    {43, {2, 5, 6}},
+}};
 
 }  // namespace
 
@@ -194,45 +192,44 @@ CalendarDate TournamentDate(int day) {
 
 TeamPair ScheduledTeams(int match) {
     if (match < 1 || match > kMatchCount) return {0, 0};
-    return {kSchedule[match].team1, kSchedule[match].team2};
+    const ScheduleEntry& entry = kSchedule[static_cast<std::size_t>(match)];
+    return {entry.team1, entry.team2};
 }
 
 void Tournament::InitTournamentData() {
     for (int m = 1; m <= kMatchCount; ++m) {
-        matches[m].result = MatchResult{};
-        matches[m].reserved = 0;
+        MatchRef(m).result = MatchResult{};
+        MatchRef(m).reserved = 0;
     }
     for (int m = 1; m <= kMatchCount; ++m) {
-        Match& match = matches[m];
-        const ScheduleEntry& entry = kSchedule[m];
+        Match& match = MatchRef(m);
+        const ScheduleEntry& entry = kSchedule[static_cast<std::size_t>(m)];
         if (IsGroupMatch(m)) {
             match.team1 = entry.team1;
             match.team2 = entry.team2;
-            match.source1 = match.source2 = 0;
-            match.label1 = GroupMatchLabel(entry.team1);
-            match.label2 = GroupMatchLabel(entry.team2);
         } else {
             match.team1 = match.team2 = 0;
-            match.source1 = entry.source1;
-            match.source2 = entry.source2;
-            match.label1 = entry.label1;
-            match.label2 = entry.label2;
         }
+        match.source1 = entry.source1;
+        match.source2 = entry.source2;
+        match.thirdCandidates = GroupList{};
         match.nextMatch = entry.nextMatch;
         match.venue = entry.venue;
         match.day = entry.day;
         match.hour = entry.hour;
         match.minute = entry.minute;
     }
-    teams = kTeams;
-    venues = kVenues;
-    places = kPlaces;
-    lastPlaceIndex = kLastPlaceIndex;
+    for (const ThirdSlotGroups& slot : kThirdSlotGroups)
+        for (int g : slot.groups) MatchRef(slot.match).thirdCandidates.push_back(g);
+    teams_ = kTeams;
+    venues_ = kVenues;
+    places_ = kPlaces;
+    lastPlaceIndex_ = kLastPlaceIndex;
 }
 
 std::string_view Tournament::TeamFlagFile(int team) const {
     if (team < 1 || team > kTeamCount) return {};
-    return teams[team].flagFile;
+    return TeamAt(team).flagFile;
 }
 
 TeamList Tournament::ListGroupTeams(int group) const {
@@ -245,7 +242,7 @@ MatchList Tournament::ListGroupMatches(int group, bool openOnly) const {
     MatchList list;
     for (int m = 1; m <= kGroupMatchCount; ++m) {
         if (GroupOfMatch(m) != group) continue;
-        if (openOnly && matches[m].HasResult()) continue;
+        if (openOnly && MatchAt(m).HasResult()) continue;
         list.push_back(m);
     }
     return list;
@@ -255,8 +252,9 @@ MatchList Tournament::ListTeamMatches(int team, bool openOnly) const {
     MatchList list;
     if (team < 1 || team > kTeamCount) return list;  // 0 would match every open slot
     for (int m = 1; m <= kMatchCount; ++m) {
-        if (matches[m].team1 != team && matches[m].team2 != team) continue;
-        if (openOnly && matches[m].HasResult()) continue;
+        const Match& match = MatchAt(m);
+        if (match.team1 != team && match.team2 != team) continue;
+        if (openOnly && match.HasResult()) continue;
         list.push_back(m);
     }
     return list;
@@ -271,7 +269,7 @@ MatchList Tournament::ListTeamGroupMatches(int team, bool openOnly) const {
 
 int Tournament::PickInitialMatch(std::span<const int> list) const {
     for (int m : list)
-        if (!matches[m].HasResult()) return m;
+        if (!MatchAt(m).HasResult()) return m;
     return list.empty() ? 0 : list.back();
 }
 

@@ -8,10 +8,6 @@
 namespace model {
 namespace {
 
-const StandingRow& Row(const Group& group, int r) {
-    return group.rows[static_cast<std::size_t>(r)];
-}
-
 // The fixed answer for a team that has played all three matches while the
 // other three have not yet met each other.
 struct PointsTableRow {
@@ -56,26 +52,26 @@ int ThirdPlaceOf(const PossibleTable& t) {
 
 }  // namespace
 
-Tournament::PointsOutlook Tournament::EnumeratePoints(int row, int group) const {
-    const Group& grp = groups[group];
-    const StandingRow& own = Row(grp, row);
+Tournament::PointsOutlook Tournament::EnumeratePoints(int position, int group) const {
+    const StandingRow& own = Standing(group, position);
     const int k = 3 - own.played;
     std::array<int, 4> best{}, worst{};
-    for (int r = 0; r < 4; ++r)
-        best[static_cast<std::size_t>(r)] = worst[static_cast<std::size_t>(r)] = Row(grp, r).points;
+    for (int p = 0; p < 4; ++p)
+        best[static_cast<std::size_t>(p)] = worst[static_cast<std::size_t>(p)] =
+            Standing(group, p).points;
     const int ownMax = own.points + 3 * k;
     const int ownMin = own.points;
 
     std::array<std::pair<int, int>, 6> others{};
     int otherCount = 0;
     for (int m : ListGroupMatches(group, true)) {
-        const int r1 = (matches[m].team1 - 1) % 4, r2 = (matches[m].team2 - 1) % 4;
-        if (r1 == row)
-            worst[static_cast<std::size_t>(r2)] += 3;
-        else if (r2 == row)
-            worst[static_cast<std::size_t>(r1)] += 3;
+        const int p1 = PositionOfTeam(MatchAt(m).team1), p2 = PositionOfTeam(MatchAt(m).team2);
+        if (p1 == position)
+            worst[static_cast<std::size_t>(p2)] += 3;
+        else if (p2 == position)
+            worst[static_cast<std::size_t>(p1)] += 3;
         else
-            others[static_cast<std::size_t>(otherCount++)] = {r1, r2};
+            others[static_cast<std::size_t>(otherCount++)] = {p1, p2};
     }
 
     PointsOutlook outlook;
@@ -88,20 +84,20 @@ Tournament::PointsOutlook Tournament::EnumeratePoints(int row, int group) const 
         for (int i = otherCount - 1; i >= 0; --i) {
             const int outcome = rest % 3;  // draw, team1 wins, team2 wins
             rest /= 3;
-            const auto [r1, r2] = others[static_cast<std::size_t>(i)];
+            const auto [p1, p2] = others[static_cast<std::size_t>(i)];
             const int add1 = outcome == 0 ? 1 : outcome == 1 ? 3 : 0;
             const int add2 = outcome == 0 ? 1 : outcome == 2 ? 3 : 0;
-            a[static_cast<std::size_t>(r1)] += add1;
-            a[static_cast<std::size_t>(r2)] += add2;
-            b[static_cast<std::size_t>(r1)] += add1;
-            b[static_cast<std::size_t>(r2)] += add2;
+            a[static_cast<std::size_t>(p1)] += add1;
+            a[static_cast<std::size_t>(p2)] += add2;
+            b[static_cast<std::size_t>(p1)] += add1;
+            b[static_cast<std::size_t>(p2)] += add2;
         }
         int above = 0, below = 0;
-        for (int r = 0; r < 4; ++r) {
-            if (r == row) continue;
+        for (int p = 0; p < 4; ++p) {
+            if (p == position) continue;
             // Level teams rank behind the team at best and ahead of it at worst.
-            if (a[static_cast<std::size_t>(r)] > ownMax) ++above;
-            if (b[static_cast<std::size_t>(r)] < ownMin) ++below;
+            if (a[static_cast<std::size_t>(p)] > ownMax) ++above;
+            if (b[static_cast<std::size_t>(p)] < ownMin) ++below;
         }
         const int bestCase = 1 + above, worstCase = 4 - below;
         outlook.range.bestPlace = std::min(outlook.range.bestPlace, bestCase);
@@ -112,9 +108,9 @@ Tournament::PointsOutlook Tournament::EnumeratePoints(int row, int group) const 
     int thirdsAboveOwnMax = 0, thirdsMaxAboveOwnMax = 0, thirdsBelowOwnMin = 0;
     for (int j = 1; j <= kGroupCount; ++j) {
         if (j == group) continue;
-        if (analysis[j].thirdPointsMin > ownMax) ++thirdsAboveOwnMax;
-        if (analysis[j].thirdPointsMax > ownMax) ++thirdsMaxAboveOwnMax;
-        if (analysis[j].thirdPointsMax < ownMin) ++thirdsBelowOwnMin;
+        if (AnalysisOf(j).thirdPointsMin > ownMax) ++thirdsAboveOwnMax;
+        if (AnalysisOf(j).thirdPointsMax > ownMax) ++thirdsMaxAboveOwnMax;
+        if (AnalysisOf(j).thirdPointsMax < ownMin) ++thirdsBelowOwnMin;
     }
     const PlaceRange& p = outlook.range;
     outlook.eliminated = p.bestPlace == 4 || (p.bestPlace == 3 && thirdsAboveOwnMax >= 4);
@@ -124,12 +120,12 @@ Tournament::PointsOutlook Tournament::EnumeratePoints(int row, int group) const 
     return outlook;
 }
 
-PlaceRange Tournament::PlacesFromTables(int row, int group) const {
+PlaceRange Tournament::PlacesFromTables(int position, int group) const {
     PlaceRange range{4, 1, 1};
     for (const PossibleTable& t : ListPossibleTables(group)) {
-        const int place = t.places[static_cast<std::size_t>(row)];
-        const auto sharing =
-            std::count(t.places.begin(), t.places.end(), t.places[static_cast<std::size_t>(row)]);
+        const int place = t.places[static_cast<std::size_t>(position)];
+        const auto sharing = std::count(t.places.begin(), t.places.end(),
+                                        t.places[static_cast<std::size_t>(position)]);
         range.bestPlace = std::min(range.bestPlace, place);
         range.worstPlace = std::max(range.worstPlace, place + static_cast<int>(sharing) - 1);
     }
@@ -137,131 +133,87 @@ PlaceRange Tournament::PlacesFromTables(int row, int group) const {
     return range;
 }
 
-void Tournament::ThirdRecordOfTeam(int row, int group, ThirdRecord& best,
+void Tournament::ThirdRecordOfTeam(int position, int group, ThirdRecord& best,
                                    ThirdRecord& worst) const {
     best = {0, 0, 30};
     worst = {9, 30, 0};
     for (const PossibleTable& t : ListPossibleTables(group)) {
-        if (t.places[static_cast<std::size_t>(row)] != ThirdPlaceOf(t)) continue;
+        if (t.places[static_cast<std::size_t>(position)] != ThirdPlaceOf(t)) continue;
         if (IsBetter(t.bestThird, best)) best = t.bestThird;
         if (IsBetter(worst, t.worstThird)) worst = t.worstThird;
     }
 }
 
-PlaceRange Tournament::PossiblePlaces(int row, int group) const {
-    const Group& grp = groups[group];
-    const StandingRow& own = Row(grp, row);
-    if (grp.rankState == kRankSetByUser) return {own.place, own.place, own.place};
-    if (own.played < 3) return EnumeratePoints(row, group).range;
-    if (HasPossibleTables(group)) return PlacesFromTables(row, group);
+PlaceRange Tournament::PossiblePlaces(int position, int group) const {
+    const StandingRow& own = Standing(group, position);
+    if (GroupAt(group).rankState == RankState::SetByUser) return {own.place, own.place, own.place};
+    if (own.played < 3) return EnumeratePoints(position, group).range;
+    if (HasPossibleTables(group)) return PlacesFromTables(position, group);
     const PointsTableRow t = ByPoints(own);
     return {t.bestPlace, t.worstPlace, t.worstPlace};
 }
 
-bool Tournament::QualifiesByWinning(int row, int group) const {
-    if (Row(groups[group], row).played >= 3) return false;
-    return EnumeratePoints(row, group).qualifiesByWinning;
+bool Tournament::QualifiesByWinning(int position, int group) const {
+    if (Standing(group, position).played >= 3) return false;
+    return EnumeratePoints(position, group).qualifiesByWinning;
 }
 
-int Tournament::QualificationStatus(int row, int group) const {
-    const Group& grp = groups[group];
-    const StandingRow& own = Row(grp, row);
+Status Tournament::QualificationStatus(int position, int group) const {
+    const Group& grp = GroupAt(group);
+    const StandingRow& own = Standing(group, position);
     if (grp.thirdLotDecided != 0 && own.place == 3)
-        return grp.thirdQualifiedByLot != 0 ? kStatusQualified : kStatusEliminated;
-    if (grp.rankState == kRankSetByUser) {
-        if (own.place == 1 || own.place == 2) return kStatusQualified;
-        if (own.place == 4) return kStatusEliminated;
-        return kStatusOpen;
+        return grp.thirdQualifiedByLot != 0 ? Status::Qualified : Status::Eliminated;
+    if (grp.rankState == RankState::SetByUser) {
+        if (own.place == 1 || own.place == 2) return Status::Qualified;
+        if (own.place == 4) return Status::Eliminated;
+        return Status::Open;
     }
     if (own.played < 3) {
-        const PointsOutlook outlook = EnumeratePoints(row, group);
-        if (outlook.eliminated) return kStatusEliminated;
-        if (outlook.qualified) return kStatusQualified;
-        return kStatusOpen;
+        const PointsOutlook outlook = EnumeratePoints(position, group);
+        if (outlook.eliminated) return Status::Eliminated;
+        if (outlook.qualified) return Status::Qualified;
+        return Status::Open;
     }
 
-    // Compares a record as third against the thirds of the other groups.
-    auto countAhead = [&](const ThirdRecord& record, int& undecided) {
-        int ahead = 0;
-        undecided = 0;
-        for (int j = 1; j <= kGroupCount; ++j) {
-            if (j == group) continue;
-            const GroupAnalysis& other = analysis[j];
-            if (other.thirdPointsMin > record.points) {
-                ++ahead;
-            } else if (other.thirdPointsMin == record.points) {
-                if (other.possibleTableCount == 0)
-                    ++undecided;
-                else if (IsBetter(other.worstThird, record))
-                    ++ahead;
-            }
-        }
-        return ahead;
+    // The team's record as third against the thirds of the other groups; only
+    // the other group's tables decide level points here.
+    Status status = Status::Open;
+    int undecided = 0;
+    auto testBehind = [&](const ThirdRecord& record) {
+        const int behind = ThirdsBehind(group, record.points, record, true, undecided);
+        if (behind >= 2)
+            status = Status::Qualified;
+        else if (behind + undecided >= 2)
+            status = Status::Unknown;
     };
-    auto countBehind = [&](const ThirdRecord& record, int& undecided) {
-        int behind = 0;
-        undecided = 0;
-        for (int j = 1; j <= kGroupCount; ++j) {
-            if (j == group) continue;
-            const GroupAnalysis& other = analysis[j];
-            if (other.thirdPointsMax < record.points) {
-                ++behind;
-            } else if (other.thirdPointsMax == record.points) {
-                if (other.possibleTableCount == 0)
-                    ++undecided;
-                else if (IsBetter(record, other.bestThird))
-                    ++behind;
-            }
-        }
-        return behind;
+    auto testAhead = [&](const ThirdRecord& record) {
+        const int ahead = ThirdsAhead(group, record.points, record, true, undecided);
+        if (ahead >= 4)
+            status = Status::Eliminated;
+        else if (ahead + undecided >= 4)
+            status = Status::Unknown;
     };
 
-    int status = kStatusOpen;
-    int undecided = 0;
     if (!HasPossibleTables(group)) {
         const PointsTableRow t = ByPoints(own);
         if (t.decided) {
-            if (t.eliminated) return kStatusEliminated;
-            if (t.qualified) return kStatusQualified;
-            return kStatusOpen;
+            if (t.eliminated) return Status::Eliminated;
+            if (t.qualified) return Status::Qualified;
+            return Status::Open;
         }
         const ThirdRecord record{own.points, own.goalsFor, own.goalsAgainst};
-        if (t.bestPlace == 3) {
-            const int ahead = countAhead(record, undecided);
-            if (ahead >= 4)
-                status = kStatusEliminated;
-            else if (ahead + undecided >= 4)
-                status = kStatusUnknown;
-        }
-        if (t.worstPlace == 3) {
-            const int behind = countBehind(record, undecided);
-            if (behind >= 2)
-                status = kStatusQualified;
-            else if (behind + undecided >= 2)
-                status = kStatusUnknown;
-        }
+        if (t.bestPlace == 3) testAhead(record);
+        if (t.worstPlace == 3) testBehind(record);
         return status;
     }
 
-    const PlaceRange range = PlacesFromTables(row, group);
-    if (range.worstPlace < 3) status = kStatusQualified;
-    if (range.bestPlace == 4) status = kStatusEliminated;
+    const PlaceRange range = PlacesFromTables(position, group);
+    if (range.worstPlace < 3) status = Status::Qualified;
+    if (range.bestPlace == 4) status = Status::Eliminated;
     ThirdRecord best, worst;
-    ThirdRecordOfTeam(row, group, best, worst);
-    if (range.worstPlace == 3) {
-        const int behind = countBehind(worst, undecided);
-        if (behind >= 2)
-            status = kStatusQualified;
-        else if (behind + undecided >= 2)
-            status = kStatusUnknown;
-    }
-    if (range.bestPlace == 3) {
-        const int ahead = countAhead(best, undecided);
-        if (ahead >= 4)
-            status = kStatusEliminated;
-        else if (ahead + undecided >= 4)
-            status = kStatusUnknown;
-    }
+    ThirdRecordOfTeam(position, group, best, worst);
+    if (range.worstPlace == 3) testBehind(worst);
+    if (range.bestPlace == 3) testAhead(best);
     return status;
 }
 

@@ -1,19 +1,15 @@
 // Results and knockout progression: storing a result, moving winners on,
 // filling the round of 16 and deleting results that a change made invalid.
 
-#include <cstdio>
-#include <string>
-
 #include "model/tournament.h"
 
 namespace model {
 namespace {
 
 constexpr int kUsa = 1;
-constexpr std::string_view kThirdSlotLabel = "3. Gruppe ";
 
 // The match of each third-place slot 0..3 and its source code is 113 + slot.
-constexpr std::array<int, 4> kThirdSlotMatches{37, 40, 42, 43};
+constexpr std::array<int, kThirdSlotCount> kThirdSlotMatches{37, 40, 42, 43};
 
 struct Feed {
     int match;
@@ -35,24 +31,27 @@ bool IsUsableResult(const MatchResult& r, bool knockout) {
     return r.penalties1 >= 0 && r.penalties2 >= 0 && r.penalties1 != r.penalties2;
 }
 
-// Winner and loser of a knockout match; both 0 without a result.
+// Winner and loser of a knockout match; both 0 without a result. A result
+// that decides nothing (which result entry never stores) moves team2 on.
 std::pair<int, int> WinnerAndLoser(const Match& m) {
-    const MatchResult& r = m.result;
-    if (r.goals1 > r.goals2 || (r.goals1 == r.goals2 && r.penalties1 > r.penalties2))
-        return {m.team1, m.team2};
-    if (r.goals1 >= 0) return {m.team2, m.team1};
+    if (Winner(m.result) == Side::Team1) return {m.team1, m.team2};
+    if (m.HasResult()) return {m.team2, m.team1};
     return {0, 0};
+}
+
+bool IsSemiFinal(int match) {
+    return RoundOfMatch(match) == Round::SemiFinal;
 }
 
 }  // namespace
 
 void Tournament::SetResult(int match, int goals1, int goals2, int penalties1, int penalties2) {
     NoteChange();
-    Match& m = matches[match];
+    Match& m = MatchRef(match);
     m.result = MatchResult{goals1, goals2, penalties1, penalties2};
     if (IsGroupMatch(match)) {
         const int g = GroupOfMatch(match);
-        groups[g].rankState = kRankComputed;
+        GroupRef(g).rankState = RankState::Computed;
         // Re-ranks and re-analyses group g. The tables of the other groups do
         // not depend on the lots among the thirds, so clearing those lots
         // needs no further analysis.
@@ -63,12 +62,20 @@ void Tournament::SetResult(int match, int goals1, int goals2, int penalties1, in
     }
     const auto [winner, loser] = WinnerAndLoser(m);
     UpdateTeamInSpiele(m.nextMatch, match, winner);
-    if (match == 49 || match == 50) UpdateTeamInSpiele(51, match, loser);
+    if (IsSemiFinal(match)) UpdateTeamInSpiele(MatchesOf(Round::ThirdPlace).first, match, loser);
+}
+
+int Tournament::WinnerOf(int match) const {
+    return WinnerAndLoser(MatchAt(match)).first;
+}
+
+int Tournament::LoserOf(int match) const {
+    return WinnerAndLoser(MatchAt(match)).second;
 }
 
 void Tournament::UpdateTeamInSpiele(int match, int source, int team) {
     if (match <= kGroupMatchCount) return;
-    Match& m = matches[match];
+    Match& m = MatchRef(match);
     const int old2 = m.team2;
     bool changed = false;
     if (source == m.source1) {
@@ -82,11 +89,7 @@ void Tournament::UpdateTeamInSpiele(int match, int source, int team) {
             changed = true;
         }
     } else {
-        char line[96];
-        std::snprintf(line, sizeof line,
-                      "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: %3d%4d%4d%4d%4d", match, source,
-                      team, m.source1, m.source2);
-        Log(line);
+        if (logSink_) logSink_(SourceMismatch{match, source, team, m.source1, m.source2});
         return;
     }
     if (!changed) return;
@@ -96,69 +99,112 @@ void Tournament::UpdateTeamInSpiele(int match, int source, int team) {
     if (!m.HasResult()) return;
     m.result = MatchResult{};
     UpdateTeamInSpiele(m.nextMatch, match, 0);
-    if (match == 49 || match == 50) UpdateTeamInSpiele(51, match, 0);
+    if (IsSemiFinal(match)) UpdateTeamInSpiele(MatchesOf(Round::ThirdPlace).first, match, 0);
 }
 
 void Tournament::SetKickoffOf37And38(bool usaIn38) {
     // The USA played its round-of-16 match in the later slot of the day.
-    matches[37].hour = usaIn38 ? 16 : 13;
-    matches[37].minute = usaIn38 ? 30 : 0;
-    matches[38].hour = usaIn38 ? 13 : 16;
-    matches[38].minute = usaIn38 ? 0 : 30;
+    MatchRef(37).hour = usaIn38 ? 16 : 13;
+    MatchRef(37).minute = usaIn38 ? 30 : 0;
+    MatchRef(38).hour = usaIn38 ? 13 : 16;
+    MatchRef(38).minute = usaIn38 ? 0 : 30;
 }
 
 void Tournament::RefreshKnockoutSlots() {
     const CertainPlaceTeams certain = CertainPlaces();
-    std::array<int, kGroupCount + 1> status{};
     for (int g = 1; g <= kGroupCount; ++g) {
-        groupWinners[g] = certain.first[g];
-        groupRunnersUp[g] = certain.second[g];
-        groupThirds[g] = certain.third[g];
-        status[g] = ThirdStatus(g);
-        if (status[g] != kStatusQualified) groupThirds[g] = 0;
+        const auto i = static_cast<std::size_t>(g);
+        groupWinners_[i] = certain.first[i];
+        groupRunnersUp_[i] = certain.second[i];
+        groupThirds_[i] = ThirdStatus(g) == Status::Qualified ? certain.third[i] : 0;
     }
     for (const Feed& feed : kWinnerFeeds)
-        UpdateTeamInSpiele(feed.match, feed.source, groupWinners[feed.group]);
+        UpdateTeamInSpiele(feed.match, feed.source, GroupWinner(feed.group));
     for (const Feed& feed : kRunnerUpFeeds)
-        UpdateTeamInSpiele(feed.match, feed.source, groupRunnersUp[feed.group]);
+        UpdateTeamInSpiele(feed.match, feed.source, GroupRunnerUp(feed.group));
 
     std::array<SlotMatchList, kGroupCount + 1> slots{};
-    for (int g = 1; g <= kGroupCount; ++g) slots[g] = PossibleThirdSlots(g);
-    for (int s = 0; s < 4; ++s) {
+    for (int g = 1; g <= kGroupCount; ++g) slots[static_cast<std::size_t>(g)] = PossibleThirdSlots(g);
+    for (int s = 0; s < kThirdSlotCount; ++s) {
         const int match = kThirdSlotMatches[static_cast<std::size_t>(s)];
-        std::string letters;
-        int only = 0;
-        for (int g = 1; g <= kGroupCount; ++g) {
-            if (!slots[g].contains(match)) continue;
-            letters += GroupLetter(g);
-            only = g;
-        }
-        if (letters.size() == 1 && groupThirds[only] > 0) {
-            UpdateTeamInSpiele(match, kFirstThirdSlotSource + s, groupThirds[only]);
+        GroupList candidates;
+        for (int g = 1; g <= kGroupCount; ++g)
+            if (slots[static_cast<std::size_t>(g)].contains(match)) candidates.push_back(g);
+        if (candidates.size() == 1 && GroupThird(candidates[0]) > 0) {
+            UpdateTeamInSpiele(match, kFirstThirdSlotSource + s, GroupThird(candidates[0]));
         } else {
             UpdateTeamInSpiele(match, kFirstThirdSlotSource + s, 0);
-            matches[match].label2 = std::string(kThirdSlotLabel) + letters;
+            MatchRef(match).thirdCandidates = candidates;
         }
     }
 }
 
 int Tournament::FindDependentResult(int match) const {
     if (IsGroupMatch(match)) {
-        for (int m = kFirstKnockoutMatch; m <= 44; ++m)
-            if (matches[m].HasResult()) return 1;
+        const MatchRange roundOf16 = MatchesOf(Round::RoundOf16);
+        for (int m = roundOf16.first; m <= roundOf16.last; ++m)
+            if (MatchAt(m).HasResult()) return 1;
         return 0;
     }
-    const int next = matches[match].nextMatch;
-    if (next > 0 && matches[next].HasResult()) return next;
-    if ((match == 49 || match == 50) && matches[51].HasResult()) return 51;
+    const int next = MatchAt(match).nextMatch;
+    if (next > 0 && MatchAt(next).HasResult()) return next;
+    const int thirdPlace = MatchesOf(Round::ThirdPlace).first;
+    if (IsSemiFinal(match) && MatchAt(thirdPlace).HasResult()) return thirdPlace;
     return 0;
 }
 
 void Tournament::ResetResults() {
     InitGroups();
     InitTournamentData();
-    for (int g = 1; g <= kGroupCount; ++g) RankGroup(g);
+    for (int g = 1; g <= kGroupCount; ++g) RankGroup(GroupRef(g));
     AnalyseAllGroups();
+}
+
+StoredResults Tournament::Stored() const {
+    StoredResults stored;
+    for (int m = 1; m <= kMatchCount; ++m) {
+        const Match& match = MatchAt(m);
+        stored.matches[static_cast<std::size_t>(m)] =
+            StoredMatch{match.team1, match.team2, match.result, match.reserved};
+    }
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const Group& group = GroupAt(g);
+        StoredGroup& out = stored.groups[static_cast<std::size_t>(g)];
+        out.rankState = static_cast<std::uint8_t>(group.rankState);
+        out.thirdQualifiedByLot = group.thirdQualifiedByLot;
+        out.thirdLotDecided = group.thirdLotDecided;
+        for (std::size_t p = 0; p < 4; ++p) out.places[p] = group.rows[p].place;
+    }
+    return stored;
+}
+
+int Tournament::LoadStored(const StoredResults& stored) {
+    ResetResults();
+    for (int m = 1; m <= kMatchCount; ++m) {
+        const StoredMatch& in = stored.matches[static_cast<std::size_t>(m)];
+        Match& match = MatchRef(m);
+        match.team1 = in.team1;
+        match.team2 = in.team2;
+        match.result = in.result;
+        match.reserved = in.reserved;
+    }
+    int corrections = 0;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const StoredGroup& in = stored.groups[static_cast<std::size_t>(g)];
+        Group& group = GroupRef(g);
+        // A state byte out of range keeps nothing of the stored places.
+        if (in.rankState > static_cast<std::uint8_t>(RankState::SetByUser)) {
+            group.rankState = RankState::Computed;
+            ++corrections;
+        } else {
+            group.rankState = static_cast<RankState>(in.rankState);
+        }
+        group.thirdQualifiedByLot = in.thirdQualifiedByLot;
+        group.thirdLotDecided = in.thirdLotDecided;
+        for (std::size_t p = 0; p < 4; ++p)
+            group.rows[p].place = static_cast<std::int16_t>(in.places[p]);
+    }
+    return corrections + RecomputeAfterLoad();
 }
 
 void Tournament::RefreshAfterGroupChange(int group) {
@@ -171,7 +217,7 @@ int Tournament::RecomputeAfterLoad() {
     // Damaged values are put right here, once, so that every rule after this
     // point can trust the tables.
     for (int m = 1; m <= kMatchCount; ++m) {
-        Match& match = matches[m];
+        Match& match = MatchRef(m);
         if (IsGroupMatch(m)) {
             const auto [team1, team2] = ScheduledTeams(m);
             if (match.team1 != team1 || match.team2 != team2) {
@@ -189,17 +235,17 @@ int Tournament::RecomputeAfterLoad() {
         }
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        Group& group = groups[g];
+        Group& group = GroupRef(g);
         if (group.thirdLotDecided > 1 || group.thirdQualifiedByLot > 1) {
             group.thirdLotDecided = group.thirdLotDecided != 0;
             group.thirdQualifiedByLot = group.thirdQualifiedByLot != 0;
             ++corrections;
         }
-        bool placesValid = group.rankState <= kRankSetByUser;
+        bool placesValid = true;
         for (const StandingRow& row : group.rows)
             placesValid = placesValid && row.place >= 1 && row.place <= 4;
-        if (group.rankState != kRankComputed && !placesValid) {
-            group.rankState = kRankComputed;
+        if (group.rankState != RankState::Computed && !placesValid) {
+            group.rankState = RankState::Computed;
             ++corrections;
         }
         // The standings are rebuilt from the results; places and lots stay.
@@ -207,22 +253,22 @@ int Tournament::RecomputeAfterLoad() {
             row = StandingRow{row.place, 0, 0, 0, 0, 0, 0, row.team};
         group.pairResults.fill(PairResult{});
     }
-    SetKickoffOf37And38(matches[38].team2 == kUsa);
+    SetKickoffOf37And38(MatchAt(38).team2 == kUsa);
 
     for (int m = 1; m <= kGroupMatchCount; ++m) {
-        const Match& match = matches[m];
+        const Match& match = MatchAt(m);
         if (match.HasResult())
             UpdateGroupStandings(GroupOfMatch(m), match.team1, match.team2, match.result.goals1,
                                  match.result.goals2, false);
     }
-    std::array<Match, kMatchCount + 1> stored = matches;
-    for (int g = 1; g <= kGroupCount; ++g) RankGroup(g);
+    const std::array<Match, kMatchCount + 1> stored = matches_;
+    for (int g = 1; g <= kGroupCount; ++g) RankGroup(GroupRef(g));
     AnalyseAllGroups();
     RefreshKnockoutSlots();
     EnforceKnockoutSources();
     for (int m = kFirstKnockoutMatch; m <= kMatchCount; ++m) {
-        const Match& was = stored[m];
-        const Match& now = matches[m];
+        const Match& was = stored[static_cast<std::size_t>(m)];
+        const Match& now = MatchAt(m);
         if (was.team1 != now.team1) ++corrections;
         if (was.team2 != now.team2) ++corrections;
         if (was.HasResult() != now.HasResult()) ++corrections;
@@ -235,11 +281,12 @@ void Tournament::EnforceKnockoutSources() {
     // ascending pass settles the whole bracket; the round of 16 has been
     // filled from the groups already.
     for (int m = kFirstKnockoutMatch; m <= kMatchCount; ++m) {
-        Match& match = matches[m];
-        if (m >= 45) {
+        Match& match = MatchRef(m);
+        if (RoundOfMatch(m) != Round::RoundOf16) {
             for (const int source : {match.source1, match.source2}) {
-                const auto [winner, loser] = WinnerAndLoser(matches[source]);
-                UpdateTeamInSpiele(m, source, m == 51 ? loser : winner);
+                const auto [winner, loser] = WinnerAndLoser(MatchAt(source));
+                UpdateTeamInSpiele(m, source,
+                                   RoundOfMatch(m) == Round::ThirdPlace ? loser : winner);
             }
         }
         // A result needs both teams; the matches after it see it gone.

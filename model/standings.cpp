@@ -9,7 +9,7 @@ void Add(std::int16_t& field, int delta) {
     field = static_cast<std::int16_t>(field + delta);
 }
 
-// Adds (sign +1) or takes out (sign −1) the result x:y of rows i and j.
+// Adds (sign +1) or takes out (sign −1) the result x:y of positions i and j.
 void Account(Group& group, int i, int j, int x, int y, int sign) {
     StandingRow& a = group.rows[static_cast<std::size_t>(i)];
     StandingRow& b = group.rows[static_cast<std::size_t>(j)];
@@ -43,8 +43,9 @@ int Compare(const StandingRow& a, const StandingRow& b) {
 
 }  // namespace
 
-void ApplyGroupResult(Group& group, int rowA, int rowB, int goalsA, int goalsB, bool rankAfter) {
-    int i = rowA, j = rowB, x = goalsA, y = goalsB;
+void ApplyGroupResult(Group& group, int positionA, int positionB, int goalsA, int goalsB,
+                      bool rankAfter) {
+    int i = positionA, j = positionB, x = goalsA, y = goalsB;
     if (i > j) {
         std::swap(i, j);
         std::swap(x, y);
@@ -58,7 +59,7 @@ void ApplyGroupResult(Group& group, int rowA, int rowB, int goalsA, int goalsB, 
 }
 
 void RankGroup(Group& group) {
-    if (group.rankState != kRankComputed) return;
+    if (group.rankState != RankState::Computed) return;
     for (StandingRow& row : group.rows) row.place = 0;
     int q = 1;
     while (q <= 4) {
@@ -108,29 +109,30 @@ void RankGroup(Group& group) {
 
 void Tournament::InitGroups() {
     for (int g = 1; g <= kGroupCount; ++g) {
-        Group& group = groups[g];
+        Group& group = GroupRef(g);
         group = Group{};
-        for (int r = 0; r < 4; ++r)
-            group.rows[static_cast<std::size_t>(r)].team =
-                static_cast<std::int16_t>(4 * (g - 1) + r + 1);
+        for (int p = 0; p < 4; ++p)
+            group.rows[static_cast<std::size_t>(p)].team =
+                static_cast<std::int16_t>(TeamAtPosition(g, p));
     }
 }
 
 void Tournament::UpdateGroupStandings(int group, int team1, int team2, int goals1, int goals2,
                                       bool recompute) {
-    ApplyGroupResult(groups[group], (team1 - 1) % 4, (team2 - 1) % 4, goals1, goals2, recompute);
+    ApplyGroupResult(GroupRef(group), PositionOfTeam(team1), PositionOfTeam(team2), goals1, goals2,
+                     recompute);
     if (recompute) AnalyseGroup(group);
 }
 
 bool Tournament::GroupComplete(int group) const {
-    for (const PairResult& pair : groups[group].pairResults)
+    for (const PairResult& pair : GroupAt(group).pairResults)
         if (pair.goalsLow < 0 || pair.goalsHigh < 0) return false;
     return true;
 }
 
 TeamList Tournament::TeamsAtPlace(int place, int group) const {
     TeamList list;
-    for (const StandingRow& row : groups[group].rows)
+    for (const StandingRow& row : GroupAt(group).rows)
         if (row.place == place) list.push_back(row.team);
     return list.size() == 1 ? TeamList{} : list;
 }

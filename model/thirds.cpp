@@ -38,71 +38,86 @@ int GroupOfLetter(char letter) {
 
 }  // namespace
 
-int Tournament::ThirdStatus(int group) const {
-    const Group& grp = groups[group];
-    if (grp.thirdLotDecided != 0)
-        return grp.thirdQualifiedByLot != 0 ? kStatusQualified : kStatusEliminated;
-    if (grp.rankState == kRankSetByUser) return kStatusOpen;
-    int status = kStatusOpen;
-    const GroupAnalysis& own = analysis[group];
-
-    int behind = 0, undecided = 0;
+int Tournament::ThirdsBehind(int group, int points, const ThirdRecord& record, bool ownTables,
+                             int& undecided) const {
+    int behind = 0;
+    undecided = 0;
     for (int j = 1; j <= kGroupCount; ++j) {
         if (j == group) continue;
-        const GroupAnalysis& other = analysis[j];
-        if (other.thirdPointsMax < own.thirdPointsMin) {
+        const GroupAnalysis& other = AnalysisOf(j);
+        if (other.thirdPointsMax < points) {
             ++behind;
-        } else if (other.thirdPointsMax == own.thirdPointsMin) {
-            if (own.possibleTableCount == 0 || other.possibleTableCount == 0)
+        } else if (other.thirdPointsMax == points) {
+            if (!ownTables || other.possibleTableCount == 0)
                 ++undecided;
-            else if (IsBetter(own.worstThird, other.bestThird))
+            else if (IsBetter(record, other.bestThird))
                 ++behind;
         }
     }
-    if (behind >= 2)
-        status = kStatusQualified;
-    else if (behind + undecided >= 2)
-        status = kStatusUnknown;
+    return behind;
+}
 
+int Tournament::ThirdsAhead(int group, int points, const ThirdRecord& record, bool ownTables,
+                            int& undecided) const {
     int ahead = 0;
     undecided = 0;
     for (int j = 1; j <= kGroupCount; ++j) {
         if (j == group) continue;
-        const GroupAnalysis& other = analysis[j];
-        if (other.thirdPointsMin > own.thirdPointsMax) {
+        const GroupAnalysis& other = AnalysisOf(j);
+        if (other.thirdPointsMin > points) {
             ++ahead;
-        } else if (other.thirdPointsMin == own.thirdPointsMax) {
-            if (own.possibleTableCount == 0 || other.possibleTableCount == 0)
+        } else if (other.thirdPointsMin == points) {
+            if (!ownTables || other.possibleTableCount == 0)
                 ++undecided;
-            else if (IsBetter(other.worstThird, own.bestThird))
+            else if (IsBetter(other.worstThird, record))
                 ++ahead;
         }
     }
+    return ahead;
+}
+
+Status Tournament::ThirdStatus(int group) const {
+    const Group& grp = GroupAt(group);
+    if (grp.thirdLotDecided != 0)
+        return grp.thirdQualifiedByLot != 0 ? Status::Qualified : Status::Eliminated;
+    if (grp.rankState == RankState::SetByUser) return Status::Open;
+    Status status = Status::Open;
+    const GroupAnalysis& own = AnalysisOf(group);
+    const bool ownTables = own.possibleTableCount > 0;
+
+    int undecided = 0;
+    const int behind = ThirdsBehind(group, own.thirdPointsMin, own.worstThird, ownTables, undecided);
+    if (behind >= 2)
+        status = Status::Qualified;
+    else if (behind + undecided >= 2)
+        status = Status::Unknown;
+
+    const int ahead = ThirdsAhead(group, own.thirdPointsMax, own.bestThird, ownTables, undecided);
     if (ahead >= 4)
-        status = kStatusEliminated;
+        status = Status::Eliminated;
     else if (ahead + undecided >= 4)
-        status = kStatusUnknown;
+        status = Status::Unknown;
     return status;
 }
 
-int Tournament::ThirdStatusWord(int group) const {
-    return groups[group].thirdQualifiedByLot != 0 ? kStatusQualified : ThirdStatus(group);
+Status Tournament::ShownThirdStatus(int group) const {
+    return GroupAt(group).thirdQualifiedByLot != 0 ? Status::Qualified : ThirdStatus(group);
 }
 
 ThirdStatusCounts Tournament::CountThirdStatuses() const {
     ThirdStatusCounts counts;
     for (int g = 1; g <= kGroupCount; ++g) {
         switch (ThirdStatus(g)) {
-            case kStatusQualified:
+            case Status::Qualified:
                 ++counts.qualified;
                 break;
-            case kStatusOpen:
+            case Status::Open:
                 ++counts.open;
                 break;
-            case kStatusEliminated:
+            case Status::Eliminated:
                 ++counts.eliminated;
                 break;
-            default:
+            case Status::Unknown:
                 break;
         }
     }
@@ -112,13 +127,13 @@ ThirdStatusCounts Tournament::CountThirdStatuses() const {
 GroupList Tournament::OpenThirdGroups() const {
     GroupList list;
     for (int g = 1; g <= kGroupCount; ++g)
-        if (ThirdStatus(g) == kStatusOpen) list.push_back(g);
+        if (ThirdStatus(g) == Status::Open) list.push_back(g);
     return list;
 }
 
-GroupList Tournament::OpenThirdTeams() const {
+ThirdTeamList Tournament::OpenThirdTeams() const {
     const CertainPlaceTeams certain = CertainPlaces();
-    GroupList list;
+    ThirdTeamList list;
     for (int g : OpenThirdGroups()) list.push_back(certain.third[g]);
     return list;
 }
@@ -126,10 +141,10 @@ GroupList Tournament::OpenThirdTeams() const {
 CertainPlaceTeams Tournament::CertainPlaces() const {
     CertainPlaceTeams certain;
     for (int g = 1; g <= kGroupCount; ++g) {
-        for (int r = 0; r < 4; ++r) {
-            const PlaceRange range = PossiblePlaces(r, g);
+        for (int p = 0; p < 4; ++p) {
+            const PlaceRange range = PossiblePlaces(p, g);
             if (range.bestPlace != range.worstPlace) continue;
-            const int team = groups[g].rows[static_cast<std::size_t>(r)].team;
+            const int team = Standing(g, p).team;
             if (range.bestPlace == 1) certain.first[g] = team;
             if (range.bestPlace == 2) certain.second[g] = team;
             if (range.bestPlace == 3) certain.third[g] = team;
@@ -142,20 +157,20 @@ int Tournament::ThirdSlotMatch(int group, std::string_view set) {
     if (group < 1 || group > kGroupCount) return 0;
     set = set.substr(0, 4);
     for (const GroupSetRow& row : kGroupSets)
-        if (row.set == set) return row.match[group];
+        if (row.set == set) return row.match[static_cast<std::size_t>(group)];
     return 0;
 }
 
 std::string Tournament::ThirdCandidateGroups() const {
     std::string letters;
     for (int g = 1; g <= kGroupCount; ++g)
-        if (ThirdStatus(g) > kStatusEliminated) letters += GroupLetter(g);
+        if (ThirdStatus(g) != Status::Eliminated) letters += GroupLetter(g);
     return letters;
 }
 
 SlotMatchList Tournament::PossibleThirdSlots(int group) const {
     SlotMatchList slots;
-    if (ThirdStatus(group) == kStatusEliminated) return slots;
+    if (ThirdStatus(group) == Status::Eliminated) return slots;
     const std::string candidates = ThirdCandidateGroups();
     const int n = static_cast<int>(candidates.size());
     if (n < 4) return slots;
@@ -163,7 +178,7 @@ SlotMatchList Tournament::PossibleThirdSlots(int group) const {
     int q = 0;
     for (int c = 0; c < n; ++c) {
         qualified[static_cast<std::size_t>(c)] =
-            ThirdStatus(GroupOfLetter(candidates[static_cast<std::size_t>(c)])) == kStatusQualified;
+            ThirdStatus(GroupOfLetter(candidates[static_cast<std::size_t>(c)])) == Status::Qualified;
         q += qualified[static_cast<std::size_t>(c)];
     }
     const char letter = GroupLetter(group);

@@ -1,15 +1,20 @@
-// Construction and the notifications of the tournament model.
+// Construction and the winner rule of the tournament model.
 
 #include "model/tournament.h"
 
 namespace model {
 
-Tournament::Tournament() {
-    ResetResults();
+Side Winner(const MatchResult& r) {
+    if (!r.HasResult()) return Side::None;
+    if (r.goals1 > r.goals2 || (r.goals1 == r.goals2 && r.penalties1 > r.penalties2))
+        return Side::Team1;
+    if (r.goals1 < r.goals2 || (r.goals1 == r.goals2 && r.penalties1 < r.penalties2))
+        return Side::Team2;
+    return Side::None;
 }
 
-void Tournament::Log(std::string_view line) const {
-    if (logSink_) logSink_(line);
+Tournament::Tournament() {
+    ResetResults();
 }
 
 }  // namespace model

@@ -1,9 +1,11 @@
 #pragma once
-// Names for the numbers of the string table that the shell uses. The views
-// name theirs in their own files; a test checks that every number exists.
+// Names for the numbers of the string table that the shell uses, and those the
+// views share between files. The views name the rest in their own files; a
+// test checks that every number exists.
 
 namespace resources::strings {
 
+inline constexpr int kThirdSlotLabel = 9;  // followed by the candidate group letters
 inline constexpr int kAppTitle = 10;
 inline constexpr int kMainWindowTitle = 11;
 inline constexpr int kAm = 124;
@@ -32,5 +34,10 @@ inline constexpr int kCaptionSquads = 166;
 inline constexpr int kCaptionHelpKeyboard = 167;
 inline constexpr int kCaptionHelpCommands = 168;
 inline constexpr int kCaptionHelpProcedures = 169;
+inline constexpr int kSourceMismatchLine = 5030;  // followed by the five numbers
+inline constexpr int kWinnerOfLabel = 5031;
+inline constexpr int kLoserOfLabel = 5032;
+inline constexpr int kGroupPositionLabel = 5033;
+inline constexpr int kGroupMatchLabel = 5034;
 
 }  // namespace resources::strings

@@ -4,7 +4,8 @@
 // 65-94 lists, groups and printouts, 97-125 dates, clock and time zones,
 // 128-136 the final rounds, 144-169 the shell, 801-816 lots in a group,
 // 833-868 and 928-929 analysis, 881-907 and 944-965 third-placed teams and
-// their lots, 5000-5030 list row formats and status words.
+// their lots, 5000-5034 list row formats, status words and the texts that
+// stand for a team not yet known.
 //
 // Texts that had no number of their own and were given one here:
 //     11  " WM 1994"                   title of the main window before set-up
@@ -21,6 +22,10 @@
 //   5100-5113                          the help viewer's words and the message-box buttons
 //   5029  "........"                   team not yet known in list rows
 //   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
+//   5031  "Sieger aus %d"              slot of a knockout match fed by a winner
+//   5032  "Verlierer aus %d"           slot of the match for third place
+//   5033  "%d. Gruppe %c"              slot fed by a group winner or runner-up
+//   5034  "Phase 1 (Gruppe %c %d)"     a team of a group match, by group and position
 
 #include <algorithm>
 #include <array>
@@ -378,6 +383,10 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5028, "keine Aussage"},
     {5029, "........"},
     {5030, "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "},
+    {5031, "Sieger aus %d"},
+    {5032, "Verlierer aus %d"},
+    {5033, "%d. Gruppe %c"},
+    {5034, "Phase 1 (Gruppe %c %d)"},
 
     // The help viewer and the message-box buttons of the desktop.
     {5100, "Hilfe"},

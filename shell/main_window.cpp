@@ -205,7 +205,7 @@ void MainWindow::InitialiseData() {
         session_.resultsName.clear();
     }
     session_.MarkResultsSaved();
-    const auto& place = session_.tournament.places[session_.referencePlace];
+    const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
     session_.referenceOffsetHours = place.offsetHours;
     session_.referenceOffsetMinutes = place.offsetMinutes;
 }

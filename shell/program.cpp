@@ -1,13 +1,16 @@
 #include "shell/program.h"
 
 #include "shell/main_window.h"
+#include "views/rows.h"
 #include "views/session.h"
 
 namespace shell {
 
 int RunProgram(platform::Services& services) {
     views::Session session;
-    session.tournament.SetLogSink([&services](std::string_view line) { services.Log(line); });
+    session.tournament.SetLogSink([&services](const model::SourceMismatch& report) {
+        services.Log(views::SourceMismatchLine(report));
+    });
     MainWindow main(services, session);
     return services.Run(main);
 }

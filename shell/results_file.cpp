@@ -32,10 +32,11 @@ void SetResultsPath(views::Session& session, std::string_view path) {
 }
 
 std::vector<unsigned char> EncodeResults(const model::Tournament& tournament) {
+    const model::StoredResults stored = tournament.Stored();
     std::vector<unsigned char> bytes;
     bytes.reserve(kResultsFileSize);
     for (int m = 1; m <= model::kMatchCount; ++m) {
-        const model::Match& match = tournament.matches[m];
+        const model::StoredMatch& match = stored.matches[static_cast<std::size_t>(m)];
         bytes.push_back(Byte(match.team1));
         bytes.push_back(Byte(match.team2));
         bytes.push_back(Byte(match.result.goals1));
@@ -45,11 +46,11 @@ std::vector<unsigned char> EncodeResults(const model::Tournament& tournament) {
         bytes.push_back(0);  // reserved
     }
     for (int g = 1; g <= model::kGroupCount; ++g) {
-        const model::Group& group = tournament.groups[g];
+        const model::StoredGroup& group = stored.groups[static_cast<std::size_t>(g)];
         bytes.push_back(group.rankState);
         bytes.push_back(group.thirdQualifiedByLot != 0 ? 1 : 0);
         bytes.push_back(group.thirdLotDecided);
-        for (const model::StandingRow& row : group.rows) bytes.push_back(Byte(row.place));
+        for (int place : group.places) bytes.push_back(Byte(place));
     }
     return bytes;
 }
@@ -70,8 +71,9 @@ int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tourn
         if (record[6] > 2) return -2;
         // The program only ever writes the scheduled teams of a group match;
         // anything else would break the group of the match.
+        const model::TeamPair scheduled = model::ScheduledTeams(m);
         if (model::Tournament::IsGroupMatch(m) &&
-            (record[0] != tournament.matches[m].team1 || record[1] != tournament.matches[m].team2)) {
+            (record[0] != scheduled.team1 || record[1] != scheduled.team2)) {
             return -2;
         }
     }
@@ -84,28 +86,24 @@ int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tourn
         }
     }
 
+    model::StoredResults stored;
     for (int m = 1; m <= model::kMatchCount; ++m) {
         const unsigned char* record = bytes.data() + (m - 1) * kMatchRecord;
-        model::Match& match = tournament.matches[m];
+        model::StoredMatch& match = stored.matches[static_cast<std::size_t>(m)];
         match.team1 = record[0];
         match.team2 = record[1];
-        match.result.goals1 = Signed(record[2]);
-        match.result.goals2 = Signed(record[3]);
-        match.result.penalties1 = Signed(record[4]);
-        match.result.penalties2 = Signed(record[5]);
+        match.result = {Signed(record[2]), Signed(record[3]), Signed(record[4]), Signed(record[5])};
         match.reserved = record[6];
     }
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const unsigned char* record = bytes.data() + kGroupsOffset + (g - 1) * kGroupRecord;
-        model::Group& group = tournament.groups[g];
+        model::StoredGroup& group = stored.groups[static_cast<std::size_t>(g)];
         group.rankState = record[0];
         group.thirdQualifiedByLot = record[1];
         group.thirdLotDecided = record[2];
-        for (std::size_t row = 0; row < 4; ++row) {
-            group.rows[row].place = static_cast<std::int16_t>(Signed(record[3 + row]));
-        }
+        for (std::size_t p = 0; p < 4; ++p) group.places[p] = Signed(record[3 + p]);
     }
-    tournament.RecomputeAfterLoad();
+    tournament.LoadStored(stored);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "model/tournament.h"
+
 namespace timezones {
 namespace {
 
@@ -45,15 +47,8 @@ int TwelveHour(int hour, bool& pm) {
 
 }  // namespace
 
-DayOfYear DayToDate(int tournamentDay) {
-    const int a = tournamentDay + 16;
-    DayOfYear date{a % 30, a / 30 + 6};
-    if (date.day == 0) date = {30, 6};
-    return date;
-}
-
 std::string FormatMatchDate(int tournamentDay, const RegionalFormat& format) {
-    const DayOfYear date = DayToDate(tournamentDay);
+    const model::CalendarDate date = model::TournamentDate(tournamentDay);
     const std::string separator = Separator(format.dateSeparator);
     return format.monthBeforeDay ? TwoDigits(date.month) + separator + TwoDigits(date.day)
                                  : TwoDigits(date.day) + separator + TwoDigits(date.month);

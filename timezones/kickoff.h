@@ -9,15 +9,8 @@
 
 namespace timezones {
 
-struct DayOfYear {
-    int day;    // 1..31
-    int month;  // 1..12
-};
-
-// Tournament day 0..43 (day 1 = 17 June 1994) to its calendar date.
-DayOfYear DayToDate(int tournamentDay);
-
-// "17.06", or "06.17" with the month first.
+// "17.06", or "06.17" with the month first, for a tournament day 0..43 (day 1
+// = 17 June 1994; the dates themselves come from model::TournamentDate).
 std::string FormatMatchDate(int tournamentDay, const RegionalFormat& format);
 
 struct ConvertedTime {

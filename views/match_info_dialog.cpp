@@ -10,6 +10,7 @@
 #include "timezones/kickoff.h"
 #include "views/colors.h"
 #include "views/picture.h"
+#include "views/rows.h"
 
 namespace views {
 
@@ -99,14 +100,6 @@ std::string Number(int value) {
     return value < 0 ? std::string() : std::to_string(value);
 }
 
-// 1 when team 1 wins by these values, 2 when team 2 does, 0 for a draw (or no result).
-int Winner(int goals1, int goals2, int penalties1, int penalties2) {
-    if (goals1 < 0) return 0;
-    if (goals1 > goals2 || (goals1 == goals2 && penalties1 > penalties2)) return 1;
-    if (goals1 < goals2 || (goals1 == goals2 && penalties1 < penalties2)) return 2;
-    return 0;
-}
-
 // Pixel positions of the pitch, a field of 105 × 70 metres scaled into the window.
 class Pitch {
   public:
@@ -156,19 +149,26 @@ MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session)
     : Dialog(parent, resources::ids::wmuu01::kName),
       session_(session),
       match_(std::clamp(session.currentMatch, 1, model::kMatchCount)) {
-    if (match_ <= model::kGroupMatchCount) {
-        headingText_ = std::string(LoadString(kStrGroupMatch)) + ' ' +
-                       model::Tournament::GroupLetter(session_.tournament.GroupOfMatch(match_));
-    } else if (match_ <= 44) {
-        headingText_ = LoadString(kStrRoundOf16);
-    } else if (match_ <= 48) {
-        headingText_ = LoadString(kStrQuarterFinal);
-    } else if (match_ <= 50) {
-        headingText_ = LoadString(kStrSemiFinal);
-    } else if (match_ == 51) {
-        headingText_ = LoadString(kStrThirdPlace);
-    } else {
-        headingText_ = LoadString(kStrFinal);
+    switch (model::RoundOfMatch(match_)) {
+        case model::Round::Group:
+            headingText_ = std::string(LoadString(kStrGroupMatch)) + ' ' +
+                           model::Tournament::GroupLetter(session_.tournament.GroupOfMatch(match_));
+            break;
+        case model::Round::RoundOf16:
+            headingText_ = LoadString(kStrRoundOf16);
+            break;
+        case model::Round::QuarterFinal:
+            headingText_ = LoadString(kStrQuarterFinal);
+            break;
+        case model::Round::SemiFinal:
+            headingText_ = LoadString(kStrSemiFinal);
+            break;
+        case model::Round::ThirdPlace:
+            headingText_ = LoadString(kStrThirdPlace);
+            break;
+        case model::Round::Final:
+            headingText_ = LoadString(kStrFinal);
+            break;
     }
     OnCommand(kIdOk, &MatchInfoDialog::CmOk);
     OnCommand(kHelp, &MatchInfoDialog::CmHelp);
@@ -202,20 +202,10 @@ void MatchInfoDialog::SetupWindow() {
     const model::Tournament& t = session_.tournament;
     const model::Match& match = CurrentMatch();
     host.SetText(kShootOutLabel, IsKnockout() ? LoadString(kStrShootOut) : std::string_view());
-    if (match.team1 > 0) {
-        host.SetText(kTeam1, t.teams[match.team1].name);
-        host.SetText(kCode1, t.teams[match.team1].code);
-    } else {
-        host.SetText(kTeam1, match.label1);
-        host.SetText(kCode1, "");
-    }
-    if (match.team2 > 0) {
-        host.SetText(kTeam2, t.teams[match.team2].name);
-        host.SetText(kCode2, t.teams[match.team2].code);
-    } else {
-        host.SetText(kTeam2, match.label2);
-        host.SetText(kCode2, "");
-    }
+    host.SetText(kTeam1, TeamOrSlotLabel(t, match_, 1));
+    host.SetText(kCode1, match.team1 > 0 ? t.TeamAt(match.team1).code : std::string_view());
+    host.SetText(kTeam2, TeamOrSlotLabel(t, match_, 2));
+    host.SetText(kCode2, match.team2 > 0 ? t.TeamAt(match.team2).code : std::string_view());
     const model::MatchResult& stored = match.result;
     const bool hasGoals = stored.goals1 >= 0;
     host.SetText(kGoals1, hasGoals ? Number(stored.goals1) : std::string());
@@ -232,7 +222,7 @@ void MatchInfoDialog::SetupWindow() {
     host.SetText(kReferenceTime, ' ' + reference.text + ' ' + clock);
     host.SetText(kReferenceDate, ' ' + timezones::FormatMatchDate(match.day + reference.dayShift,
                                                                   session_.regional));
-    const model::Venue& venue = t.venues[match.venue];
+    const model::Venue& venue = t.VenueAt(match.venue);
     const timezones::KickoffText local = timezones::FormatKickoff(
         match.hour, match.minute, venue.offsetFromNewYork, 0, session_.regional);
     host.SetText(kLocalTime, local.text + ' ' + clock);
@@ -280,8 +270,8 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     const int goalFields = (goals1 >= 0) + (goals2 >= 0);
     const int penaltyFields = (penalties1 >= 0) + (penalties2 >= 0);
 
-    std::string matchText = match.team1 > 0 ? std::string(t.teams[match.team1].code) : "---";
-    matchText += match.team2 > 0 ? " - " + std::string(t.teams[match.team2].code) : " : ---";
+    std::string matchText = match.team1 > 0 ? std::string(t.TeamAt(match.team1).code) : "---";
+    matchText += match.team2 > 0 ? " - " + std::string(t.TeamAt(match.team2).code) : " : ---";
 
     // 1. No result before both teams are known.
     if ((match.team1 == 0 || match.team2 == 0) && goalFields + penaltyFields > 0) {
@@ -357,10 +347,12 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
 
 // The stored winner against the winner of the entry; a deletion always counts.
 bool MatchInfoDialog::WinnerChanges() const {
-    const model::MatchResult& s = CurrentMatch().result;
-    const int stored = Winner(s.goals1, s.goals2, s.penalties1, s.penalties2);
-    const int entered = Winner(entryGoals1_, entryGoals2_, entryPenalties1_, entryPenalties2_);
-    return (stored == 2 && entered == 1) || (stored == 1 && entered == 2) || entryGoals1_ == -1;
+    using model::Side;
+    const Side stored = model::Winner(CurrentMatch().result);
+    const Side entered =
+        model::Winner({entryGoals1_, entryGoals2_, entryPenalties1_, entryPenalties2_});
+    return (stored == Side::Team2 && entered == Side::Team1) ||
+           (stored == Side::Team1 && entered == Side::Team2) || entryGoals1_ == -1;
 }
 
 bool MatchInfoDialog::ConfirmWarnings() {
@@ -371,15 +363,16 @@ bool MatchInfoDialog::ConfirmWarnings() {
         return Ask(text, kCaptionWarning, platform::kMbOkCancel) == kIdOk;
     };
 
-    if (group && t.RankState(g) == model::kRankSetByUser) {
+    if (group && t.RankStateOf(g) == model::RankState::SetByUser) {
         Ask(kTextPlacesSet, kCaptionPlacesSet, platform::kMbOk);
         return true;
     }
     if (!CurrentMatch().HasResult()) return true;
     // The final and the match for third place lead nowhere; a knockout result
     // whose winner stays leaves the later matches as they are.
-    if (!group && !(WinnerChanges() && match_ <= 50)) return true;
-    if (group && t.RankState(g) == model::kRankByLot &&
+    if (!group && !(WinnerChanges() && model::RoundOfMatch(match_) <= model::Round::SemiFinal))
+        return true;
+    if (group && t.RankStateOf(g) == model::RankState::ByLot &&
         !confirmed(std::string(LoadString(kTextGroupLots)))) {
         return false;
     }

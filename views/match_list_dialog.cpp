@@ -14,11 +14,10 @@ constexpr int kKickoffNote = 65;  // " Anfangszeiten der Spiele 37 und 38: siehe
 constexpr int kZoneLine = 66;     // " Zeitangaben: Zeitzone von "
 
 using resources::ids::wmuu25::kTeams;
-constexpr int kTeamCount = 24;
 
 // A team index from outside the dialog; anything but a team shows none.
 int TeamOrNone(int team) {
-    return team >= 1 && team <= kTeamCount ? team : 0;
+    return team >= 1 && team <= model::kTeamCount ? team : 0;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ void MatchListDialog::SetupWindow() {
 }
 
 void MatchListDialog::SetZoneLines() {
-    const auto& place = session_.tournament.places[session_.referencePlace];
+    const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
     Host().SetText(kind_.zoneLineId,
                    std::string(resources::LoadString(kZoneLine)) + std::string(place.name));
     if (kind_.kickoffNoteId != 0) {
@@ -173,7 +172,7 @@ void TeamMatchesDialog::SetupWindow() {
     SetZoneLines();
     platform::WindowHost& host = Host();
     const RowBuilder rows(session_);
-    for (int team = 1; team <= kTeamCount; ++team) {
+    for (int team = 1; team <= model::kTeamCount; ++team) {
         const Row row = rows.TeamRow(team);
         host.SetTabStops(kTeams, row.Stops());
         host.AddString(kTeams, row.text);

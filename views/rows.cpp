@@ -6,6 +6,7 @@
 
 #include "resources/format.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "timezones/kickoff.h"
 #include "views/session.h"
 
@@ -84,11 +85,11 @@ RowBuilder::RowBuilder(const Session& session)
                  session.referenceOffsetMinutes) {}
 
 Row RowBuilder::MatchRow(int match, double scaleFactor) const {
-    const model::Match& m = tournament_.matches[match];
+    const model::Match& m = tournament_.MatchAt(match);
     std::vector<std::string> fields(8);
     fields[0] = Number(match);
-    fields[1] = Text(m.team1 != 0 ? tournament_.teams[m.team1].name : std::string_view(m.label1));
-    fields[2] = Text(m.team2 != 0 ? tournament_.teams[m.team2].name : std::string_view(m.label2));
+    fields[1] = Text(TeamOrSlotLabel(tournament_, match, 1));
+    fields[2] = Text(TeamOrSlotLabel(tournament_, match, 2));
     // The time first: its conversion decides the date shown.
     const timezones::KickoffText kickoff =
         timezones::FormatKickoff(m.hour, m.minute, offsetHours_, offsetMinutes_, regional_);
@@ -112,18 +113,18 @@ Row RowBuilder::MatchRow(int match, double scaleFactor) const {
 }
 
 Row RowBuilder::ShortTableRow(int row, int group, double scaleFactor) const {
-    const model::StandingRow& s = tournament_.groups[group].rows[static_cast<std::size_t>(row)];
+    const model::StandingRow& s = tournament_.Standing(group, row);
     const std::vector<std::string> fields = {
-        Number(s.place),       Text(tournament_.teams[s.team].name), Number(s.played),
+        Number(s.place),       Text(tournament_.TeamAt(s.team).name), Number(s.played),
         Number(s.goalsFor),    kGoalSeparator,                       Number(s.goalsAgainst),
         Number(s.points)};
     return Build(FormatFor(fields.size()), fields, kShortTableWidths, scaleFactor);
 }
 
 Row RowBuilder::TableRow(int row, int group, double scaleFactor) const {
-    const model::StandingRow& s = tournament_.groups[group].rows[static_cast<std::size_t>(row)];
+    const model::StandingRow& s = tournament_.Standing(group, row);
     const std::vector<std::string> fields = {
-        Number(s.place),    Text(tournament_.teams[s.team].name),
+        Number(s.place),    Text(tournament_.TeamAt(s.team).name),
         Number(s.played),   Number(s.won),
         Number(s.played - s.won - s.lost),
         Number(s.lost),     Number(s.goalsFor),
@@ -133,18 +134,18 @@ Row RowBuilder::TableRow(int row, int group, double scaleFactor) const {
 }
 
 Row RowBuilder::TeamRow(int team) const {
-    const model::Team& t = tournament_.teams[team];
+    const model::Team& t = tournament_.TeamAt(team);
     const std::vector<std::string> fields = {Number(team), Text(t.name), Text(t.code)};
     return Build(FormatFor(fields.size()), fields, kTeamWidths);
 }
 
 Row RowBuilder::AnalysisRow(int row, int group) const {
-    const model::StandingRow& s = tournament_.groups[group].rows[static_cast<std::size_t>(row)];
+    const model::StandingRow& s = tournament_.Standing(group, row);
     const model::PlaceRange places = tournament_.PossiblePlaces(row, group);
-    const int status = tournament_.QualificationStatus(row, group);
+    const int status = StatusIndex(tournament_.QualificationStatus(row, group));
     const std::vector<std::string> fields = {
         Number(s.place),
-        Text(tournament_.teams[s.team].name),
+        Text(tournament_.TeamAt(s.team).name),
         Number(s.played),
         Number(s.goalsFor),
         kGoalSeparator,
@@ -158,12 +159,12 @@ Row RowBuilder::AnalysisRow(int row, int group) const {
 }
 
 Row RowBuilder::ThirdRow(int group) const {
-    const model::Group& g = tournament_.groups[group];
-    const model::GroupAnalysis& analysis = tournament_.analysis[group];
-    const int certainThird = tournament_.CertainPlaces().third[group];
+    const model::Group& g = tournament_.GroupAt(group);
+    const model::GroupAnalysis& analysis = tournament_.AnalysisOf(group);
+    const int certainThird = tournament_.CertainPlaces().third[static_cast<std::size_t>(group)];
     const std::string unknown(resources::LoadString(kUnknownTeam));
     auto nameOf = [&](int team) {
-        return team != 0 ? Text(tournament_.teams[team].name) : unknown;
+        return team != 0 ? Text(tournament_.TeamAt(team).name) : unknown;
     };
     auto countAt = [&](int place) {
         int n = 0;
@@ -172,10 +173,11 @@ Row RowBuilder::ThirdRow(int group) const {
     };
 
     std::vector<std::string> fields(9);
-    fields[0] = std::string(1, GroupLetter(group));
+    fields[0] = std::string(1, model::Tournament::GroupLetter(group));
     fields[1] = unknown;
     fields[3] = kGoalSeparator;
-    fields[8] = std::string(resources::LoadString(kStatusWords + tournament_.ThirdStatus(group)));
+    fields[8] = std::string(
+        resources::LoadString(kStatusWords + StatusIndex(tournament_.ThirdStatus(group))));
     auto recordFields = [&](const model::StandingRow& row) {
         fields[2] = Number(row.goalsFor);
         fields[4] = Number(row.goalsAgainst);
@@ -185,7 +187,7 @@ Row RowBuilder::ThirdRow(int group) const {
     const bool complete = tournament_.GroupComplete(group);
     if (complete && !tournament_.GroupNeedsLots(group)) {  // A
         fields[1] = nameOf(certainThird);
-        if (certainThird != 0) recordFields(tournament_.RowOfTeam(certainThird));
+        if (certainThird != 0) recordFields(tournament_.StandingOfTeam(certainThird));
     } else if (complete) {  // B: where does the third-placed team sit?
         const int sharingFirst = countAt(1);
         int place = 3;
@@ -223,18 +225,18 @@ Row RowBuilder::PossibleTableRow(int p1, int p2, int p3, int p4) {
 }
 
 Row RowBuilder::ExampleRow(int group, int row, int newPlace) const {
-    const model::StandingRow& s = tournament_.groups[group].rows[static_cast<std::size_t>(row)];
-    const int team = 4 * (group - 1) + row + 1;
+    const model::StandingRow& s = tournament_.Standing(group, row);
+    const int team = model::Tournament::TeamAtPosition(group, row);
     const std::vector<std::string> fields = {Number(newPlace),
                                              resources::Format("(%d)", {s.place}),
-                                             Text(tournament_.teams[team].name)};
+                                             Text(tournament_.TeamAt(team).name)};
     return Build(FormatFor(fields.size()), fields, kExampleWidths);
 }
 
 Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
                                  int otherGoals) const {
-    const model::StandingRow& s = tournament_.groups[group].rows[static_cast<std::size_t>(row)];
-    const int team = 4 * (group - 1) + row + 1;
+    const model::StandingRow& s = tournament_.Standing(group, row);
+    const int team = model::Tournament::TeamAtPosition(group, row);
     int goalsFor = s.goalsFor;
     int goalsAgainst = s.goalsAgainst;
     int points = s.points;
@@ -245,7 +247,7 @@ Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
     }
     const std::vector<std::string> fields = {Number(newPlace),
                                              resources::Format("(%d)", {s.place}),
-                                             Text(tournament_.teams[team].name),
+                                             Text(tournament_.TeamAt(team).name),
                                              Number(3),
                                              Number(goalsFor),
                                              kGoalSeparator,
@@ -254,7 +256,45 @@ Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
     return Build(FormatFor(fields.size()), fields, kExampleResultWidths);
 }
 
-char GroupLetter(int group) { return static_cast<char>(64 + group); }
+std::string SlotLabel(const model::Tournament& tournament, int match, int side) {
+    namespace strings = resources::strings;
+    const model::Match& m = tournament.MatchAt(match);
+    if (model::Tournament::IsGroupMatch(match)) {
+        const int team = side == 1 ? m.team1 : m.team2;
+        return resources::Format(
+            resources::LoadString(strings::kGroupMatchLabel),
+            {static_cast<long long>(model::Tournament::GroupLetter(model::Tournament::GroupOfTeam(team))),
+             model::Tournament::PositionOfTeam(team) + 1});
+    }
+    const int source = side == 1 ? m.source1 : m.source2;
+    if (source >= model::kFirstThirdSlotSource) {
+        std::string label(resources::LoadString(strings::kThirdSlotLabel));
+        for (int g : m.thirdCandidates) label += model::Tournament::GroupLetter(g);
+        return label;
+    }
+    if (source >= model::kFirstGroupPositionSource) {
+        const model::GroupPosition from = model::GroupPositionOfSource(source);
+        return resources::Format(resources::LoadString(strings::kGroupPositionLabel),
+                                 {from.place, static_cast<long long>(
+                                                  model::Tournament::GroupLetter(from.group))});
+    }
+    const bool loser = model::RoundOfMatch(match) == model::Round::ThirdPlace;
+    return resources::Format(
+        resources::LoadString(loser ? strings::kLoserOfLabel : strings::kWinnerOfLabel), {source});
+}
+
+std::string TeamOrSlotLabel(const model::Tournament& tournament, int match, int side) {
+    const model::Match& m = tournament.MatchAt(match);
+    const int team = side == 1 ? m.team1 : m.team2;
+    if (team != 0) return std::string(tournament.TeamAt(team).name);
+    return SlotLabel(tournament, match, side);
+}
+
+std::string SourceMismatchLine(const model::SourceMismatch& report) {
+    return std::string(resources::LoadString(resources::strings::kSourceMismatchLine)) +
+           resources::Format("%3d%4d%4d%4d%4d", {report.match, report.source, report.team,
+                                                 report.source1, report.source2});
+}
 
 int MatchListPosition(std::span<const int> matchList, int match) {
     for (std::size_t i = 0; i < matchList.size(); ++i) {

@@ -55,8 +55,17 @@ private:
     int offsetMinutes_;
 };
 
-// 'A'..'F'.
-char GroupLetter(int group);
+// The text that stands for team 1 or 2 (side) of a match while that team is not
+// known: for a group match its group and position, for a knockout match where
+// the team comes from ("Sieger aus 43", "1. Gruppe C", "3. Gruppe ABF").
+std::string SlotLabel(const model::Tournament& tournament, int match, int side);
+// The team's name, or the slot label while it is not known.
+std::string TeamOrSlotLabel(const model::Tournament& tournament, int match, int side);
+// The consistency report line for a knockout update that found no slot.
+std::string SourceMismatchLine(const model::SourceMismatch& report);
+// The index of a status word (5025 + index).
+constexpr int StatusIndex(model::Status status) { return static_cast<int>(status); }
+
 // The position, from 0, of a match in a list of matches; −1 when absent.
 int MatchListPosition(std::span<const int> matchList, int match);
 

@@ -34,7 +34,7 @@ int PairOfMatch(const Tournament& t, int g, int m) {
 // Sets the score of match m (its team1 first) into the pairs.
 void Put(const Tournament& t, int g, int m, int goals1, int goals2, Pairs& pairs) {
     const int k = PairOfMatch(t, g, m);
-    const bool lowerFirst = (t.matches[m].team1 - 1) % 4 == kPairRows[k][0];
+    const bool lowerFirst = (t.MatchAt(m).team1 - 1) % 4 == kPairRows[k][0];
     pairs[k] = lowerFirst ? std::array<int, 2>{goals1, goals2} : std::array<int, 2>{goals2, goals1};
 }
 
@@ -42,8 +42,8 @@ Pairs StoredPairs(const Tournament& t, int g) {
     Pairs pairs{};
     for (auto& p : pairs) p = {-1, -1};
     for (int m : t.ListGroupMatches(g, false))
-        if (t.matches[m].HasResult())
-            Put(t, g, m, t.matches[m].result.goals1, t.matches[m].result.goals2, pairs);
+        if (t.MatchAt(m).HasResult())
+            Put(t, g, m, t.MatchAt(m).result.goals1, t.MatchAt(m).result.goals2, pairs);
     return pairs;
 }
 
@@ -179,22 +179,22 @@ TEST(Analysis, OneOpenMatchDecidedOnPointsKeepsTheClassMinimalScore) {
     EXPECT_EQ(tables[1].example.firstGoals1, 0);
     EXPECT_EQ(tables[1].example.firstGoals2, 0);
     const ExampleView view = t.GetExample(1, 1);
-    EXPECT_EQ(view.firstRow1, 2);
-    EXPECT_EQ(view.firstRow2, 3);
-    EXPECT_EQ(view.secondRow1, -1);
+    EXPECT_EQ(view.firstPosition1, 2);
+    EXPECT_EQ(view.firstPosition2, 3);
+    EXPECT_EQ(view.secondPosition1, -1);
     EXPECT_EQ(view.secondGoals1, -1);
 }
 
 TEST(Analysis, TableCountsByOpenMatches) {
     Tournament t;
-    EXPECT_EQ(t.analysis[1].possibleTableCount, 0);
+    EXPECT_EQ(t.AnalysisOf(1).possibleTableCount, 0);
     for (int m : {3, 5, 14}) Play(t, m, 1, 0);
     EXPECT_FALSE(t.HasPossibleTables(1));  // three open
     for (int m : {15, 25, 26}) Play(t, m, 2, 1);
-    ASSERT_EQ(t.analysis[1].possibleTableCount, 1);
-    const PossibleTable& only = t.analysis[1].possibleTables[0];
+    ASSERT_EQ(t.AnalysisOf(1).possibleTableCount, 1);
+    const PossibleTable& only = t.AnalysisOf(1).possibleTables[0];
     EXPECT_EQ(only.exampleCount, 0);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(only.places[r], t.groups[1].rows[r].place);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(only.places[r], t.GroupAt(1).rows[r].place);
     EXPECT_EQ(t.GetExample(1, 0).firstGoals1, -1);
 }
 
@@ -206,10 +206,10 @@ std::pair<int, int> BruteThirdPoints(const Tournament& t, int g) {
     for (int k = 0; k < open.size(); ++k) combinations *= 3;
     for (int c = 0; c < combinations; ++c) {
         std::array<int, 4> points{};
-        for (int r = 0; r < 4; ++r) points[r] = t.groups[g].rows[r].points;
+        for (int r = 0; r < 4; ++r) points[r] = t.GroupAt(g).rows[r].points;
         int rest = c;
         for (int m : open) {
-            const int r1 = (t.matches[m].team1 - 1) % 4, r2 = (t.matches[m].team2 - 1) % 4;
+            const int r1 = (t.MatchAt(m).team1 - 1) % 4, r2 = (t.MatchAt(m).team2 - 1) % 4;
             const int outcome = rest % 3;
             rest /= 3;
             if (outcome == 0) ++points[r1], ++points[r2];
@@ -235,17 +235,17 @@ TEST(Analysis, ThirdPointBounds) {
             Play(t, order[k], std::uniform_int_distribution<int>(0, 2)(random),
                  std::uniform_int_distribution<int>(0, 2)(random));
         const auto [most, fewest] = BruteThirdPoints(t, 4);
-        EXPECT_EQ(t.analysis[4].thirdPointsMax, most) << round;
-        EXPECT_EQ(t.analysis[4].thirdPointsMin, fewest) << round;
+        EXPECT_EQ(t.AnalysisOf(4).thirdPointsMax, most) << round;
+        EXPECT_EQ(t.AnalysisOf(4).thirdPointsMin, fewest) << round;
     }
     Tournament t;
-    EXPECT_EQ(t.analysis[2].thirdPointsMax, 6);
-    EXPECT_EQ(t.analysis[2].thirdPointsMin, 1);
+    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 6);
+    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMin, 1);
     Play(t, 9, 1, 1);
-    EXPECT_EQ(t.analysis[2].thirdPointsMax, 5);
-    EXPECT_EQ(t.analysis[2].thirdPointsMin, 1);
+    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 5);
+    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMin, 1);
     Play(t, 9, 1, 0);
-    EXPECT_EQ(t.analysis[2].thirdPointsMax, 6);
+    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 6);
 }
 
 TEST(Analysis, PlacesAndStatusBeforeAnyResult) {
@@ -256,7 +256,7 @@ TEST(Analysis, PlacesAndStatusBeforeAnyResult) {
             EXPECT_EQ(p.bestPlace, 1);
             EXPECT_EQ(p.securedPlace, 1);
             EXPECT_EQ(p.worstPlace, 4);
-            EXPECT_EQ(t.QualificationStatus(r, g), kStatusOpen);
+            EXPECT_EQ(t.QualificationStatus(r, g), Status::Open);
         }
 }
 
@@ -265,14 +265,15 @@ TEST(Analysis, PlacesAndStatusAfterAllThreeMatchesOfOneTeam) {
         const char* name;
         std::array<int, 3>
             goalsOfRow0;  // against rows 1, 2, 3; the opponent scores 1 unless 1 itself
-        int best, worst, status;
+        int best, worst;
+        Status status;
     };
     // Row 0 scores the given goals, the opponent 1: 2 wins, 1 draw, 0 a defeat.
     const std::vector<Case> cases{
-        {"9 points", {2, 2, 2}, 1, 1, kStatusQualified},
-        {"7 points", {2, 2, 1}, 1, 2, kStatusQualified},
-        {"0 points", {0, 0, 0}, 4, 4, kStatusEliminated},
-        {"4 points", {2, 1, 0}, 1, 4, kStatusOpen},
+        {"9 points", {2, 2, 2}, 1, 1, Status::Qualified},
+        {"7 points", {2, 2, 1}, 1, 2, Status::Qualified},
+        {"0 points", {0, 0, 0}, 4, 4, Status::Eliminated},
+        {"4 points", {2, 1, 0}, 1, 4, Status::Open},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,8 +319,8 @@ TEST(Analysis, PlacesFromPossibleTables) {
         EXPECT_EQ((std::array<int, 3>{p.bestPlace, p.securedPlace, p.worstPlace}), expected[r])
             << r;
     }
-    EXPECT_EQ(t.QualificationStatus(0, 1), kStatusQualified);
-    EXPECT_EQ(t.QualificationStatus(1, 1), kStatusQualified);
+    EXPECT_EQ(t.QualificationStatus(0, 1), Status::Qualified);
+    EXPECT_EQ(t.QualificationStatus(1, 1), Status::Qualified);
     const CertainPlaceTeams certain = t.CertainPlaces();
     EXPECT_EQ(certain.first[1], 1);
     EXPECT_EQ(certain.second[1], 2);
@@ -327,18 +328,15 @@ TEST(Analysis, PlacesFromPossibleTables) {
 }
 
 TEST(Analysis, HandSetPlacesAreFinal) {
-    Tournament t;
-    t.SetRankState(1, kRankSetByUser);
-    for (int r = 0; r < 4; ++r) t.groups[1].rows[r].place = static_cast<std::int16_t>(4 - r);
-    t.AnalyseGroup(1);
-    EXPECT_EQ(t.analysis[1].possibleTableCount, 1);
-    EXPECT_EQ(t.analysis[1].thirdPointsMax, 9);
-    EXPECT_EQ(t.analysis[1].thirdPointsMin, 0);
+    const Tournament t = testing::WithPlacesSetByUser({4, 3, 2, 1});
+    EXPECT_EQ(t.AnalysisOf(1).possibleTableCount, 1);
+    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMax, 9);
+    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMin, 0);
     EXPECT_EQ(t.PossiblePlaces(0, 1).worstPlace, 4);
-    EXPECT_EQ(t.QualificationStatus(3, 1), kStatusQualified);
-    EXPECT_EQ(t.QualificationStatus(1, 1), kStatusOpen);
-    EXPECT_EQ(t.QualificationStatus(0, 1), kStatusEliminated);
-    EXPECT_EQ(t.ThirdStatus(1), kStatusOpen);
+    EXPECT_EQ(t.QualificationStatus(3, 1), Status::Qualified);
+    EXPECT_EQ(t.QualificationStatus(1, 1), Status::Open);
+    EXPECT_EQ(t.QualificationStatus(0, 1), Status::Eliminated);
+    EXPECT_EQ(t.ThirdStatus(1), Status::Open);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace model {
 namespace {
 
+using testing::Letters;
 using testing::Play;
 
 std::vector<int> Items(const MatchList& list) {
@@ -21,7 +22,7 @@ TEST(TournamentData, InitialMatchesHaveNoResultAndKnockoutLabels) {
     const Tournament t;
     for (int m = 1; m <= kMatchCount; ++m) {
         SCOPED_TRACE(m);
-        const Match& match = t.matches[m];
+        const Match& match = t.MatchAt(m);
         EXPECT_FALSE(match.HasResult());
         EXPECT_EQ(match.result.goals2, -1);
         EXPECT_EQ(match.result.penalties1, -1);
@@ -36,14 +37,14 @@ TEST(TournamentData, InitialMatchesHaveNoResultAndKnockoutLabels) {
         } else {
             EXPECT_EQ(match.team1, 0);
             EXPECT_EQ(match.team2, 0);
-            EXPECT_FALSE(match.label1.empty());
-            EXPECT_FALSE(match.label2.empty());
+            EXPECT_NE(match.source1, 0);
+            EXPECT_NE(match.source2, 0);
         }
     }
-    EXPECT_EQ(t.matches[37].hour, 13);
-    EXPECT_EQ(t.matches[37].minute, 0);
-    EXPECT_EQ(t.matches[38].hour, 16);
-    EXPECT_EQ(t.matches[38].minute, 30);
+    EXPECT_EQ(t.MatchAt(37).hour, 13);
+    EXPECT_EQ(t.MatchAt(37).minute, 0);
+    EXPECT_EQ(t.MatchAt(38).hour, 16);
+    EXPECT_EQ(t.MatchAt(38).minute, 30);
 }
 
 TEST(TournamentData, EveryTeamPlaysThreeGroupMatchesAgainstEachGroupRival) {
@@ -53,8 +54,8 @@ TEST(TournamentData, EveryTeamPlaysThreeGroupMatchesAgainstEachGroupRival) {
         ASSERT_EQ(list.size(), 3) << team;
         std::vector<int> opponents;
         for (int m : list)
-            opponents.push_back(t.matches[m].team1 == team ? t.matches[m].team2
-                                                           : t.matches[m].team1);
+            opponents.push_back(t.MatchAt(m).team1 == team ? t.MatchAt(m).team2
+                                                           : t.MatchAt(m).team1);
         std::sort(opponents.begin(), opponents.end());
         std::vector<int> rivals;
         for (int r : t.ListGroupTeams(Tournament::GroupOfTeam(team)))
@@ -63,55 +64,80 @@ TEST(TournamentData, EveryTeamPlaysThreeGroupMatchesAgainstEachGroupRival) {
     }
 }
 
-TEST(TournamentData, LabelsOfGroupAndKnockoutMatches) {
+TEST(TournamentData, SourcesAndThirdCandidatesOfKnockoutSlots) {
     const Tournament t;
-    EXPECT_EQ(t.matches[1].label1, "Phase 1 (Gruppe C 1)");
-    EXPECT_EQ(t.matches[1].label2, "Phase 1 (Gruppe C 2)");
-    EXPECT_EQ(t.matches[14].label1, "Phase 1 (Gruppe A 4)");
-    EXPECT_EQ(t.matches[37].label2, "3. Gruppe ABF");
-    EXPECT_EQ(t.matches[40].label2, "3. Gruppe CDE");
-    EXPECT_EQ(t.matches[42].label2, "3. Gruppe ACD");
-    EXPECT_EQ(t.matches[43].label2, "3. Gruppe BEF");
-    EXPECT_EQ(t.matches[51].label1, "Verlierer aus 50");
-    EXPECT_EQ(t.matches[52].label2, "Sieger aus 49");
+    struct Case {
+        int match, source1, source2;
+        const char* candidates;
+    };
+    for (const Case c : {Case{37, 105, 113, "ABF"}, Case{38, 106, 102, ""},
+                         Case{40, 101, 114, "CDE"}, Case{42, 103, 115, "ACD"},
+                         Case{43, 107, 116, "BEF"}, Case{45, 43, 38, ""}, Case{51, 50, 49, ""},
+                         Case{52, 50, 49, ""}}) {
+        EXPECT_EQ(t.MatchAt(c.match).source1, c.source1) << c.match;
+        EXPECT_EQ(t.MatchAt(c.match).source2, c.source2) << c.match;
+        EXPECT_EQ(Letters(t.MatchAt(c.match).thirdCandidates), c.candidates) << c.match;
+    }
+    EXPECT_EQ(GroupPositionOfSource(105).group, 3);
+    EXPECT_EQ(GroupPositionOfSource(105).place, 1);
+    EXPECT_EQ(GroupPositionOfSource(112).group, 6);
+    EXPECT_EQ(GroupPositionOfSource(112).place, 2);
+}
+
+TEST(TournamentData, RoundsOfMatches) {
+    struct Case {
+        int match;
+        Round round;
+    };
+    for (const Case c : {Case{1, Round::Group}, Case{36, Round::Group}, Case{37, Round::RoundOf16},
+                         Case{44, Round::RoundOf16}, Case{45, Round::QuarterFinal},
+                         Case{48, Round::QuarterFinal}, Case{49, Round::SemiFinal},
+                         Case{50, Round::SemiFinal}, Case{51, Round::ThirdPlace},
+                         Case{52, Round::Final}}) {
+        EXPECT_EQ(RoundOfMatch(c.match), c.round) << c.match;
+        const MatchRange range = MatchesOf(c.round);
+        EXPECT_TRUE(range.first <= c.match && c.match <= range.last) << c.match;
+    }
 }
 
 TEST(TournamentData, BracketFeedsEveryKnockoutSlotExactlyOnce) {
     const Tournament t;
     // Each of 37..50 feeds one slot of its nextMatch; 49 and 50 also feed 51.
     for (int m = kFirstKnockoutMatch; m <= 50; ++m) {
-        const Match& next = t.matches[t.matches[m].nextMatch];
+        const Match& next = t.MatchAt(t.MatchAt(m).nextMatch);
         EXPECT_TRUE(next.source1 == m || next.source2 == m) << m;
     }
-    EXPECT_EQ(t.matches[51].source1, 50);
-    EXPECT_EQ(t.matches[51].source2, 49);
-    EXPECT_EQ(t.matches[51].nextMatch, -1);
-    EXPECT_EQ(t.matches[52].nextMatch, -1);
+    EXPECT_EQ(t.MatchAt(51).source1, 50);
+    EXPECT_EQ(t.MatchAt(51).source2, 49);
+    EXPECT_EQ(t.MatchAt(51).nextMatch, -1);
+    EXPECT_EQ(t.MatchAt(52).nextMatch, -1);
 }
 
 TEST(TournamentData, TeamsVenuesAndPlaces) {
     const Tournament t;
-    EXPECT_EQ(t.teams[4].name, "Rumänien");
-    EXPECT_EQ(t.teams[12].code, "KOR");
+    EXPECT_EQ(t.TeamAt(4).name, "Rumänien");
+    EXPECT_EQ(t.TeamAt(12).code, "KOR");
     EXPECT_EQ(t.TeamFlagFile(20), "mexico.wmf");
     EXPECT_EQ(t.TeamFlagFile(0), "");
     EXPECT_EQ(t.TeamFlagFile(25), "");
-    EXPECT_EQ(t.venues[1].capacity, 102083);
-    EXPECT_EQ(t.venues[3].stadium, "Pontiac Silverdome (Hallenstadion)");
-    EXPECT_EQ(t.venues[4].offsetFromNewYork, -1);
-    EXPECT_EQ(t.lastPlaceIndex, 53);
-    EXPECT_EQ(t.places[0].name, "Argentinien");
-    EXPECT_EQ(t.places[10].offsetHours, 6);
-    EXPECT_EQ(t.places[30].name, "Österreich");
-    EXPECT_EQ(t.places[53].name, "USA (Hawaii)");
-    EXPECT_EQ(t.places[53].offsetHours, -6);
+    EXPECT_EQ(t.VenueAt(1).capacity, 102083);
+    EXPECT_EQ(t.VenueAt(3).stadium, "Pontiac Silverdome (Hallenstadion)");
+    EXPECT_EQ(t.VenueAt(4).offsetFromNewYork, -1);
+    EXPECT_EQ(t.LastPlaceIndex(), 53);
+    EXPECT_EQ(t.PlaceAt(0).name, "Argentinien");
+    EXPECT_EQ(t.PlaceAt(10).offsetHours, 6);
+    EXPECT_EQ(t.PlaceAt(30).name, "Österreich");
+    EXPECT_EQ(t.PlaceAt(53).name, "USA (Hawaii)");
+    EXPECT_EQ(t.PlaceAt(53).offsetHours, -6);
 }
 
 TEST(TournamentData, CalendarDatesOfTournamentDays) {
     struct Case {
         int day, dayOfMonth, month;
     };
-    for (const Case c : {Case{1, 17, 6}, Case{14, 30, 6}, Case{15, 1, 7}, Case{31, 17, 7}}) {
+    // Days 0 and 32..43 are reached by kickoffs moved across midnight.
+    for (const Case c : {Case{0, 16, 6}, Case{1, 17, 6}, Case{13, 29, 6}, Case{14, 30, 6},
+                         Case{15, 1, 7}, Case{31, 17, 7}, Case{43, 29, 7}}) {
         const CalendarDate date = TournamentDate(c.day);
         EXPECT_EQ(date.day, c.dayOfMonth) << c.day;
         EXPECT_EQ(date.month, c.month) << c.day;
@@ -134,8 +160,9 @@ TEST(TournamentData, PickInitialMatch) {
     Tournament t;
     const std::vector<int> roundOf16{37, 38, 39, 40, 41, 42, 43, 44};
     EXPECT_EQ(t.PickInitialMatch(roundOf16), 37);
-    t.matches[37].result = {1, 0, -1, -1};
-    t.matches[38].result = {1, 0, -1, -1};
+    t = testing::DecidedGroupStage();
+    t.SetResult(37, 1, 0, -1, -1);
+    t.SetResult(38, 1, 0, -1, -1);
     EXPECT_EQ(t.PickInitialMatch(roundOf16), 39);
     const std::vector<int> played{37, 38};
     EXPECT_EQ(t.PickInitialMatch(played), 38);

@@ -4,10 +4,29 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include "model/tournament.h"
 
 namespace model::testing {
+
+// The letters of a group list, "ABF".
+inline std::string Letters(const GroupList& groups) {
+    std::string letters;
+    for (int g : groups) letters += Tournament::GroupLetter(g);
+    return letters;
+}
+
+// A state as a results file would carry it: group 1 with places set by the
+// user, everything else as in a fresh tournament.
+inline Tournament WithPlacesSetByUser(std::array<int, 4> places) {
+    Tournament t;
+    StoredResults stored = t.Stored();
+    stored.groups[1].rankState = static_cast<std::uint8_t>(RankState::SetByUser);
+    stored.groups[1].places = places;
+    t.LoadStored(stored);
+    return t;
+}
 
 inline void Play(Tournament& t, int match, int goals1, int goals2) {
     t.SetResult(match, goals1, goals2, -1, -1);
@@ -21,7 +40,7 @@ constexpr std::array<std::array<int, 2>, 6> kPairRows{
 inline int MatchOfRows(const Tournament& t, int g, int a, int b) {
     const int ta = 4 * (g - 1) + a + 1, tb = 4 * (g - 1) + b + 1;
     for (int m = 1; m <= kGroupMatchCount; ++m) {
-        const Match& match = t.matches[m];
+        const Match& match = t.MatchAt(m);
         if ((match.team1 == ta && match.team2 == tb) || (match.team1 == tb && match.team2 == ta))
             return m;
     }
@@ -31,7 +50,7 @@ inline int MatchOfRows(const Tournament& t, int g, int a, int b) {
 // Enters goalsA for the team in row a and goalsB for the team in row b.
 inline void PlayRows(Tournament& t, int g, int a, int b, int goalsA, int goalsB) {
     const int m = MatchOfRows(t, g, a, b);
-    if (t.matches[m].team1 == 4 * (g - 1) + a + 1)
+    if (t.MatchAt(m).team1 == 4 * (g - 1) + a + 1)
         Play(t, m, goalsA, goalsB);
     else
         Play(t, m, goalsB, goalsA);

@@ -17,7 +17,7 @@ using testing::PlayRows;
 
 std::array<int, 4> Places(const Tournament& t, int g) {
     std::array<int, 4> places{};
-    for (int r = 0; r < 4; ++r) places[r] = t.groups[g].rows[r].place;
+    for (int r = 0; r < 4; ++r) places[r] = t.GroupAt(g).rows[r].place;
     return places;
 }
 
@@ -41,15 +41,15 @@ TEST(Lots, ATieForSecondIsDrawnAndDroppedByTheNextResult) {
     t.DrawLotPlace(3, 2);
     t.RefreshAfterGroupChange(1);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 3, 2, 4}));
-    EXPECT_EQ(t.RankState(1), kRankByLot);
+    EXPECT_EQ(t.RankStateOf(1), RankState::ByLot);
     EXPECT_FALSE(t.GroupNeedsLots(1));
-    EXPECT_EQ(t.groupRunnersUp[1], 3);
-    EXPECT_EQ(t.matches[38].team2, 3);
+    EXPECT_EQ(t.GroupRunnerUp(1), 3);
+    EXPECT_EQ(t.MatchAt(38).team2, 3);
     // The same score entered again still drops the drawn places.
     PlayRows(t, 1, 2, 3, 1, 0);
-    EXPECT_EQ(t.RankState(1), kRankComputed);
+    EXPECT_EQ(t.RankStateOf(1), RankState::Computed);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
-    EXPECT_EQ(t.matches[38].team2, 0);
+    EXPECT_EQ(t.MatchAt(38).team2, 0);
 }
 
 TEST(Lots, ThreeTeamsSharingFirstNeedLotsTwice) {
@@ -70,27 +70,17 @@ TEST(Lots, ThreeTeamsSharingFirstNeedLotsTwice) {
 }
 
 TEST(Lots, ATieForFourthNeedsNoLots) {
-    Tournament t;
-    t.SetRankState(1, kRankSetByUser);
-    for (int r = 0; r < 4; ++r)
-        t.groups[1].rows[r].place = static_cast<std::int16_t>(r < 2 ? r + 1 : 3);
-    EXPECT_TRUE(t.GroupNeedsLots(1));  // 3, 3: a tie for third
-    t.groups[1].rows[2].place = 3;
-    t.groups[1].rows[3].place = 4;
-    EXPECT_FALSE(t.GroupNeedsLots(1));
+    EXPECT_TRUE(testing::WithPlacesSetByUser({1, 2, 3, 3}).GroupNeedsLots(1));  // a tie for third
+    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 3, 4}).GroupNeedsLots(1));
     // Only the fourth place shared (as a hand-set state can hold it).
-    t.groups[1].rows[2].place = 4;
-    t.groups[1].rows[1].place = 2;
-    t.groups[1].rows[0].place = 1;
-    t.groups[1].rows[3].place = 4;
-    EXPECT_FALSE(t.GroupNeedsLots(1));
+    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 4, 4}).GroupNeedsLots(1));
 }
 
 TEST(Lots, ClearGroupLotsRanksAgain) {
     Tournament t = TieForSecond();
     t.DrawLotPlace(3, 2);
     t.ClearGroupLots(1);
-    EXPECT_EQ(t.RankState(1), kRankComputed);
+    EXPECT_EQ(t.RankStateOf(1), RankState::Computed);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
 }
 
@@ -99,14 +89,14 @@ TEST(Lots, ThirdLotsAreClearedByAnyGroupResult) {
     t.ThirdWinsLot(3);
     EXPECT_TRUE(t.AnyThirdLot());
     EXPECT_EQ(t.CountThirdsQualifiedByLot(), 1);
-    EXPECT_EQ(t.ThirdStatus(1), kStatusQualified);
-    EXPECT_EQ(t.ThirdStatusWord(1), kStatusQualified);
+    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
+    EXPECT_EQ(t.ShownThirdStatus(1), Status::Qualified);
     // A result in another group: the group's own drawn places go, and every lot among the thirds.
     Play(t, 1, 0, 0);
     EXPECT_FALSE(t.AnyThirdLot());
-    EXPECT_EQ(t.groups[1].thirdQualifiedByLot, 0);
-    EXPECT_EQ(t.RankState(3), kRankComputed);
-    EXPECT_EQ(t.RankState(1), kRankByLot);
+    EXPECT_EQ(t.GroupAt(1).thirdQualifiedByLot, 0);
+    EXPECT_EQ(t.RankStateOf(3), RankState::Computed);
+    EXPECT_EQ(t.RankStateOf(1), RankState::ByLot);
 }
 
 TEST(Lots, TheFourthThirdByLotEliminatesTheRestByLot) {
@@ -117,13 +107,13 @@ TEST(Lots, TheFourthThirdByLotEliminatesTheRestByLot) {
     t.ThirdWinsLot(23);
     EXPECT_EQ(t.CountThirdStatuses().qualified, 4);
     for (int g : {1, 5}) {
-        EXPECT_EQ(t.groups[g].thirdLotDecided, 1) << g;
-        EXPECT_EQ(t.groups[g].thirdQualifiedByLot, 0) << g;
-        EXPECT_EQ(t.ThirdStatus(g), kStatusEliminated) << g;
+        EXPECT_EQ(t.GroupAt(g).thirdLotDecided, 1) << g;
+        EXPECT_EQ(t.GroupAt(g).thirdQualifiedByLot, 0) << g;
+        EXPECT_EQ(t.ThirdStatus(g), Status::Eliminated) << g;
     }
     // The team on place 3 shows the outcome of the lot.
-    EXPECT_EQ(t.QualificationStatus(2, 1), kStatusEliminated);
-    EXPECT_EQ(t.QualificationStatus(2, 2), kStatusQualified);
+    EXPECT_EQ(t.QualificationStatus(2, 1), Status::Eliminated);
+    EXPECT_EQ(t.QualificationStatus(2, 2), Status::Qualified);
     t.ClearThirdLots(true);
     EXPECT_EQ(t.CountThirdStatuses().open, 6);
 }

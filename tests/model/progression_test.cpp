@@ -8,11 +8,13 @@
 
 #include "model/tournament.h"
 #include "tests/model/fixtures.h"
+#include "tests/model/test_access.h"
 
 namespace model {
 namespace {
 
 using testing::DecidedGroupStage;
+using testing::Letters;
 using testing::Play;
 using testing::PlayRows;
 
@@ -28,32 +30,37 @@ TEST(Progression, DecidedGroupsFillTheRoundOf16) {
     };
     for (const Slot s : {Slot{37, 9, 23}, Slot{38, 10, 2}, Slot{39, 22, 6}, Slot{40, 1, 11},
                          Slot{41, 21, 18}, Slot{42, 5, 15}, Slot{43, 13, 19}, Slot{44, 17, 14}}) {
-        EXPECT_EQ(t.matches[s.match].team1, s.team1) << s.match;
-        EXPECT_EQ(t.matches[s.match].team2, s.team2) << s.match;
+        EXPECT_EQ(t.MatchAt(s.match).team1, s.team1) << s.match;
+        EXPECT_EQ(t.MatchAt(s.match).team2, s.team2) << s.match;
     }
-    EXPECT_EQ(t.groupWinners, (std::array<int, 7>{0, 1, 5, 9, 13, 17, 21}));
-    EXPECT_EQ(t.groupRunnersUp, (std::array<int, 7>{0, 2, 6, 10, 14, 18, 22}));
-    EXPECT_EQ(t.groupThirds, (std::array<int, 7>{0, 0, 0, 11, 15, 19, 23}));
+    const std::array<int, 7> winners{0, 1, 5, 9, 13, 17, 21};
+    const std::array<int, 7> runnersUp{0, 2, 6, 10, 14, 18, 22};
+    const std::array<int, 7> thirds{0, 0, 0, 11, 15, 19, 23};
+    for (int g = 1; g <= kGroupCount; ++g) {
+        EXPECT_EQ(t.GroupWinner(g), winners[g]) << g;
+        EXPECT_EQ(t.GroupRunnerUp(g), runnersUp[g]) << g;
+        EXPECT_EQ(t.GroupThird(g), thirds[g]) << g;
+    }
 }
 
 TEST(Progression, WinnersAndLosersMoveOn) {
     Tournament t = DecidedGroupStage();
     Knockout(t, 37, 2, 1);
-    EXPECT_EQ(t.matches[47].team2, 9);
+    EXPECT_EQ(t.MatchAt(47).team2, 9);
     Knockout(t, 44, 1, 1, 3, 4);  // the shoot-out decides
-    EXPECT_EQ(t.matches[47].team1, 14);
+    EXPECT_EQ(t.MatchAt(47).team1, 14);
     Knockout(t, 38, 0, 1);
     Knockout(t, 43, 3, 0);
-    EXPECT_EQ(t.matches[45].team1, 13);
-    EXPECT_EQ(t.matches[45].team2, 2);
+    EXPECT_EQ(t.MatchAt(45).team1, 13);
+    EXPECT_EQ(t.MatchAt(45).team2, 2);
     Knockout(t, 45, 1, 0);
     Knockout(t, 47, 0, 2);
-    EXPECT_EQ(t.matches[49].team1, 9);
-    EXPECT_EQ(t.matches[49].team2, 13);
+    EXPECT_EQ(t.MatchAt(49).team1, 9);
+    EXPECT_EQ(t.MatchAt(49).team2, 13);
     Knockout(t, 49, 2, 1);
     // The winner of 49 enters the final as its second team, the loser match 51.
-    EXPECT_EQ(t.matches[52].team2, 9);
-    EXPECT_EQ(t.matches[51].team2, 13);
+    EXPECT_EQ(t.MatchAt(52).team2, 9);
+    EXPECT_EQ(t.MatchAt(51).team2, 13);
 }
 
 // Plays the whole knockout stage; the first-named team wins every match.
@@ -66,35 +73,35 @@ TEST(Progression, SameWinnerKeepsLaterResultsOtherWinnerDeletesThem) {
     PlayKnockout(t);
     const Tournament before = t;
     Knockout(t, 37, 3, 1);
-    for (int m = 45; m <= kMatchCount; ++m) EXPECT_TRUE(t.matches[m].HasResult()) << m;
+    for (int m = 45; m <= kMatchCount; ++m) EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
 
     Knockout(t, 37, 1, 2);
-    EXPECT_EQ(t.matches[47].team2, 23);  // the other team of 37
-    EXPECT_FALSE(t.matches[47].HasResult());
-    EXPECT_EQ(t.matches[49].team1, 0);  // the former winner of 47 is taken out
-    EXPECT_FALSE(t.matches[49].HasResult());
-    EXPECT_EQ(t.matches[52].team2, 0);
-    EXPECT_EQ(t.matches[51].team2, 0);
-    EXPECT_FALSE(t.matches[51].HasResult());
-    EXPECT_FALSE(t.matches[52].HasResult());
+    EXPECT_EQ(t.MatchAt(47).team2, 23);  // the other team of 37
+    EXPECT_FALSE(t.MatchAt(47).HasResult());
+    EXPECT_EQ(t.MatchAt(49).team1, 0);  // the former winner of 47 is taken out
+    EXPECT_FALSE(t.MatchAt(49).HasResult());
+    EXPECT_EQ(t.MatchAt(52).team2, 0);
+    EXPECT_EQ(t.MatchAt(51).team2, 0);
+    EXPECT_FALSE(t.MatchAt(51).HasResult());
+    EXPECT_FALSE(t.MatchAt(52).HasResult());
     // The other half of the bracket is untouched.
     for (int m : {45, 46, 48, 50}) {
-        EXPECT_TRUE(t.matches[m].HasResult()) << m;
-        EXPECT_EQ(t.matches[m].team1, before.matches[m].team1) << m;
+        EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
+        EXPECT_EQ(t.MatchAt(m).team1, before.MatchAt(m).team1) << m;
     }
-    EXPECT_EQ(t.matches[52].team1, before.matches[52].team1);
-    EXPECT_EQ(t.matches[51].team1, before.matches[51].team1);
+    EXPECT_EQ(t.MatchAt(52).team1, before.MatchAt(52).team1);
+    EXPECT_EQ(t.MatchAt(51).team1, before.MatchAt(51).team1);
 }
 
 TEST(Progression, DeletingASemiFinalEmptiesBothFinals) {
     Tournament t = DecidedGroupStage();
     PlayKnockout(t);
     Knockout(t, 50, -1, -1);
-    EXPECT_EQ(t.matches[51].team1, 0);
-    EXPECT_EQ(t.matches[52].team1, 0);
-    EXPECT_FALSE(t.matches[51].HasResult());
-    EXPECT_FALSE(t.matches[52].HasResult());
-    EXPECT_NE(t.matches[52].team2, 0);
+    EXPECT_EQ(t.MatchAt(51).team1, 0);
+    EXPECT_EQ(t.MatchAt(52).team1, 0);
+    EXPECT_FALSE(t.MatchAt(51).HasResult());
+    EXPECT_FALSE(t.MatchAt(52).HasResult());
+    EXPECT_NE(t.MatchAt(52).team2, 0);
 }
 
 TEST(Progression, AGroupChangeDeletesKnockoutResultsOfTheReplacedTeam) {
@@ -103,27 +110,27 @@ TEST(Progression, AGroupChangeDeletesKnockoutResultsOfTheReplacedTeam) {
     EXPECT_EQ(t.FindDependentResult(1), 1);
     // Schweiz now beats the USA: group A is won by Schweiz.
     PlayRows(t, 1, 0, 1, 0, 5);
-    EXPECT_EQ(t.matches[40].team1, 2);
-    EXPECT_EQ(t.matches[38].team2, 1);
-    for (int m : {38, 40, 45, 48, 49, 50, 51, 52}) EXPECT_FALSE(t.matches[m].HasResult()) << m;
-    for (int m : {37, 39, 41, 42, 43, 44, 46, 47}) EXPECT_TRUE(t.matches[m].HasResult()) << m;
+    EXPECT_EQ(t.MatchAt(40).team1, 2);
+    EXPECT_EQ(t.MatchAt(38).team2, 1);
+    for (int m : {38, 40, 45, 48, 49, 50, 51, 52}) EXPECT_FALSE(t.MatchAt(m).HasResult()) << m;
+    for (int m : {37, 39, 41, 42, 43, 44, 46, 47}) EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
 }
 
 TEST(Progression, KickoffOf37And38FollowsTheUsaInMatch38) {
     Tournament t = DecidedGroupStage();
-    EXPECT_EQ(t.matches[37].hour, 13);
+    EXPECT_EQ(t.MatchAt(37).hour, 13);
     PlayRows(t, 1, 0, 1, 0, 5);  // the USA become runner-up of group A
-    ASSERT_EQ(t.matches[38].team2, 1);
-    EXPECT_EQ(t.matches[37].hour, 16);
-    EXPECT_EQ(t.matches[37].minute, 30);
-    EXPECT_EQ(t.matches[38].hour, 13);
-    EXPECT_EQ(t.matches[38].minute, 0);
+    ASSERT_EQ(t.MatchAt(38).team2, 1);
+    EXPECT_EQ(t.MatchAt(37).hour, 16);
+    EXPECT_EQ(t.MatchAt(37).minute, 30);
+    EXPECT_EQ(t.MatchAt(38).hour, 13);
+    EXPECT_EQ(t.MatchAt(38).minute, 0);
     PlayRows(t, 1, 0, 1, 5, 0);  // and back
-    ASSERT_EQ(t.matches[38].team2, 2);
-    EXPECT_EQ(t.matches[37].hour, 13);
-    EXPECT_EQ(t.matches[37].minute, 0);
-    EXPECT_EQ(t.matches[38].hour, 16);
-    EXPECT_EQ(t.matches[38].minute, 30);
+    ASSERT_EQ(t.MatchAt(38).team2, 2);
+    EXPECT_EQ(t.MatchAt(37).hour, 13);
+    EXPECT_EQ(t.MatchAt(37).minute, 0);
+    EXPECT_EQ(t.MatchAt(38).hour, 16);
+    EXPECT_EQ(t.MatchAt(38).minute, 30);
 }
 
 TEST(Progression, ThirdPlaceLabelsNarrowAsThirdsAreEliminated) {
@@ -136,31 +143,35 @@ TEST(Progression, ThirdPlaceLabelsNarrowAsThirdsAreEliminated) {
         for (int r = 0; r < 3; ++r) t.DrawLotPlace(4 * (g - 1) + r + 1, r + 1);
         t.RefreshAfterGroupChange(g);
     }
-    EXPECT_EQ(t.matches[37].label2, "3. Gruppe ABF");
+    EXPECT_EQ(Letters(t.MatchAt(37).thirdCandidates), "ABF");
     PlayRows(t, 2, 0, 1, 1, 0);
     PlayRows(t, 2, 0, 2, 2, 0);
     PlayRows(t, 2, 0, 3, 1, 0);
     PlayRows(t, 2, 1, 2, 1, 0);
     PlayRows(t, 2, 1, 3, 1, 0);
     PlayRows(t, 2, 2, 3, 1, 1);
-    ASSERT_EQ(t.ThirdStatus(2), kStatusEliminated);
-    EXPECT_EQ(t.matches[37].label2, "3. Gruppe AF");
-    EXPECT_EQ(t.matches[40].label2, "3. Gruppe CD");
-    EXPECT_EQ(t.matches[42].label2, "3. Gruppe AD");
-    EXPECT_EQ(t.matches[43].label2, "3. Gruppe EF");
-    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.matches[m].team2, 0);
+    ASSERT_EQ(t.ThirdStatus(2), Status::Eliminated);
+    EXPECT_EQ(Letters(t.MatchAt(37).thirdCandidates), "AF");
+    EXPECT_EQ(Letters(t.MatchAt(40).thirdCandidates), "CD");
+    EXPECT_EQ(Letters(t.MatchAt(42).thirdCandidates), "AD");
+    EXPECT_EQ(Letters(t.MatchAt(43).thirdCandidates), "EF");
+    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.MatchAt(m).team2, 0);
 }
 
 TEST(Progression, UpdateTeamInSpieleReportsAnUnknownSource) {
     Tournament t;
-    std::vector<std::string> lines;
-    t.SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    t.UpdateTeamInSpiele(45, 99, 5);
-    t.UpdateTeamInSpiele(12, 99, 5);  // group matches are never touched
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Fehler beim UpdateTeamInSpiele, Spiel-Nr.:  45  99   5  43  38");
-    EXPECT_EQ(t.matches[45].team1, 0);
-    EXPECT_EQ(t.matches[45].team2, 0);
+    std::vector<SourceMismatch> reports;
+    t.SetLogSink([&](const SourceMismatch& report) { reports.push_back(report); });
+    TournamentTestAccess::UpdateTeamInSpiele(t, 45, 99, 5);
+    TournamentTestAccess::UpdateTeamInSpiele(t, 12, 99, 5);  // group matches are never touched
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].match, 45);
+    EXPECT_EQ(reports[0].source, 99);
+    EXPECT_EQ(reports[0].team, 5);
+    EXPECT_EQ(reports[0].source1, 43);
+    EXPECT_EQ(reports[0].source2, 38);
+    EXPECT_EQ(t.MatchAt(45).team1, 0);
+    EXPECT_EQ(t.MatchAt(45).team2, 0);
 }
 
 TEST(Progression, FindDependentResult) {
@@ -197,30 +208,32 @@ TEST(Progression, ResetResultsRestoresTheInitialState) {
     t.ResetResults();
     const Tournament fresh;
     for (int m = 1; m <= kMatchCount; ++m) {
-        EXPECT_FALSE(t.matches[m].HasResult()) << m;
-        EXPECT_EQ(t.matches[m].team1, fresh.matches[m].team1) << m;
-        EXPECT_EQ(t.matches[m].team2, fresh.matches[m].team2) << m;
-        EXPECT_EQ(t.matches[m].label2, fresh.matches[m].label2) << m;
-        EXPECT_EQ(t.matches[m].hour, fresh.matches[m].hour) << m;
+        EXPECT_FALSE(t.MatchAt(m).HasResult()) << m;
+        EXPECT_EQ(t.MatchAt(m).team1, fresh.MatchAt(m).team1) << m;
+        EXPECT_EQ(t.MatchAt(m).team2, fresh.MatchAt(m).team2) << m;
+        EXPECT_EQ(Letters(t.MatchAt(m).thirdCandidates), Letters(fresh.MatchAt(m).thirdCandidates))
+            << m;
+        EXPECT_EQ(t.MatchAt(m).hour, fresh.MatchAt(m).hour) << m;
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.groups[g].rows[0].points, 0);
-        EXPECT_EQ(t.analysis[g].thirdPointsMax, 6);
+        EXPECT_EQ(t.GroupAt(g).rows[0].points, 0);
+        EXPECT_EQ(t.AnalysisOf(g).thirdPointsMax, 6);
     }
 }
 
 // --- loading -----------------------------------------------------------------------
 
-// The bytes a results file keeps, written back into a fresh model as the loader does.
+// The values a results file keeps, as plain numbers per match and group.
 struct Stored {
     std::array<std::array<int, 7>, kMatchCount + 1> matches{};
     std::array<std::array<int, 7>, kGroupCount + 1> groups{};
 };
 
 Stored Save(const Tournament& t) {
+    const StoredResults r = t.Stored();
     Stored s;
     for (int m = 1; m <= kMatchCount; ++m) {
-        const Match& x = t.matches[m];
+        const StoredMatch& x = r.matches[m];
         s.matches[m] = {x.team1,
                         x.team2,
                         x.result.goals1,
@@ -230,33 +243,29 @@ Stored Save(const Tournament& t) {
                         x.reserved};
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        const Group& x = t.groups[g];
-        s.groups[g] = {x.rankState,     x.thirdQualifiedByLot, x.thirdLotDecided, x.rows[0].place,
-                       x.rows[1].place, x.rows[2].place,       x.rows[3].place};
+        const StoredGroup& x = r.groups[g];
+        s.groups[g] = {x.rankState,  x.thirdQualifiedByLot, x.thirdLotDecided, x.places[0],
+                       x.places[1], x.places[2],           x.places[3]};
     }
     return s;
 }
 
 Tournament Load(const Stored& s, int& corrections) {
-    Tournament t;
-    t.ResetResults();
+    StoredResults r;
     for (int m = 1; m <= kMatchCount; ++m) {
-        Match& x = t.matches[m];
         const auto& b = s.matches[m];
-        x.team1 = b[0];
-        x.team2 = b[1];
-        x.result = {b[2], b[3], b[4], b[5]};
-        x.reserved = b[6];
+        r.matches[m] = {b[0], b[1], {b[2], b[3], b[4], b[5]}, b[6]};
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        Group& x = t.groups[g];
         const auto& b = s.groups[g];
+        StoredGroup& x = r.groups[g];
         x.rankState = static_cast<std::uint8_t>(b[0]);
         x.thirdQualifiedByLot = static_cast<std::uint8_t>(b[1]);
         x.thirdLotDecided = static_cast<std::uint8_t>(b[2]);
-        for (int r = 0; r < 4; ++r) x.rows[r].place = static_cast<std::int16_t>(b[3 + r]);
+        x.places = {b[3], b[4], b[5], b[6]};
     }
-    corrections = t.RecomputeAfterLoad();
+    Tournament t;
+    corrections = t.LoadStored(r);
     return t;
 }
 
@@ -264,19 +273,22 @@ void ExpectSameState(const Tournament& a, const Tournament& b) {
     const Stored sa = Save(a), sb = Save(b);
     for (int m = 1; m <= kMatchCount; ++m) {
         EXPECT_EQ(sa.matches[m], sb.matches[m]) << "match " << m;
-        // The label of a filled slot is not shown and depends on the way there.
-        if (a.matches[m].team2 == 0) {
-            EXPECT_EQ(a.matches[m].label2, b.matches[m].label2) << "match " << m;
+        // The candidates of a filled slot are not shown and depend on the way there.
+        if (a.MatchAt(m).team2 == 0) {
+            EXPECT_EQ(Letters(a.MatchAt(m).thirdCandidates), Letters(b.MatchAt(m).thirdCandidates))
+                << "match " << m;
         }
-        EXPECT_EQ(a.matches[m].hour, b.matches[m].hour) << "match " << m;
+        EXPECT_EQ(a.MatchAt(m).hour, b.MatchAt(m).hour) << "match " << m;
     }
     for (int g = 1; g <= kGroupCount; ++g) {
         EXPECT_EQ(sa.groups[g], sb.groups[g]) << "group " << g;
-        EXPECT_EQ(a.analysis[g].possibleTableCount, b.analysis[g].possibleTableCount) << g;
-        EXPECT_EQ(a.analysis[g].thirdPointsMin, b.analysis[g].thirdPointsMin) << g;
+        EXPECT_EQ(a.AnalysisOf(g).possibleTableCount, b.AnalysisOf(g).possibleTableCount) << g;
+        EXPECT_EQ(a.AnalysisOf(g).thirdPointsMin, b.AnalysisOf(g).thirdPointsMin) << g;
     }
-    EXPECT_EQ(a.groupWinners, b.groupWinners);
-    EXPECT_EQ(a.groupThirds, b.groupThirds);
+    for (int g = 1; g <= kGroupCount; ++g) {
+        EXPECT_EQ(a.GroupWinner(g), b.GroupWinner(g)) << g;
+        EXPECT_EQ(a.GroupThird(g), b.GroupThird(g)) << g;
+    }
 }
 
 TEST(Loading, AStateWrittenByTheProgramLoadsUnchanged) {
@@ -318,11 +330,11 @@ TEST(Loading, AContradictingKnockoutTeamIsReplacedWithItsDependentResults) {
     int corrections = 0;
     const Tournament loaded = Load(s, corrections);
     EXPECT_GT(corrections, 0);
-    EXPECT_EQ(loaded.matches[37].team1, 9);
-    EXPECT_FALSE(loaded.matches[37].HasResult());
-    EXPECT_EQ(loaded.matches[47].team2, 0);
-    for (int m : {37, 47, 49, 51, 52}) EXPECT_FALSE(loaded.matches[m].HasResult()) << m;
-    for (int m : {38, 45, 46, 48, 50}) EXPECT_TRUE(loaded.matches[m].HasResult()) << m;
+    EXPECT_EQ(loaded.MatchAt(37).team1, 9);
+    EXPECT_FALSE(loaded.MatchAt(37).HasResult());
+    EXPECT_EQ(loaded.MatchAt(47).team2, 0);
+    for (int m : {37, 47, 49, 51, 52}) EXPECT_FALSE(loaded.MatchAt(m).HasResult()) << m;
+    for (int m : {38, 45, 46, 48, 50}) EXPECT_TRUE(loaded.MatchAt(m).HasResult()) << m;
     // Every knockout team is what its source designates: loading again changes nothing.
     int again = -1;
     ExpectSameState(Load(Save(loaded), again), loaded);
@@ -338,9 +350,9 @@ TEST(Loading, LaterKnockoutTeamsMustFollowTheirSourceMatches) {
     const Tournament loaded = Load(s, corrections);
     EXPECT_GT(corrections, 0);
     for (int m : {45, 49}) {
-        EXPECT_EQ(loaded.matches[m].team1, 0) << m;
-        EXPECT_EQ(loaded.matches[m].team2, 0) << m;
-        EXPECT_FALSE(loaded.matches[m].HasResult()) << m;
+        EXPECT_EQ(loaded.MatchAt(m).team1, 0) << m;
+        EXPECT_EQ(loaded.MatchAt(m).team2, 0) << m;
+        EXPECT_FALSE(loaded.MatchAt(m).HasResult()) << m;
     }
 }
 
@@ -356,14 +368,14 @@ TEST(Loading, DamagedValuesAreCorrected) {
     int corrections = 0;
     const Tournament loaded = Load(s, corrections);
     EXPECT_GE(corrections, 4);
-    EXPECT_FALSE(loaded.matches[1].HasResult());
+    EXPECT_FALSE(loaded.MatchAt(1).HasResult());
     // Only match 2 (Spanien 3:3 Südkorea) counts for group C.
-    EXPECT_EQ(loaded.groups[3].rows[0].played, 0);
-    EXPECT_EQ(loaded.groups[3].rows[2].played, 1);
-    EXPECT_EQ(loaded.groups[3].rows[2].goalsAgainst, 3);
-    EXPECT_EQ(loaded.matches[12].team1, 9);
-    EXPECT_FALSE(loaded.matches[37].HasResult());
-    EXPECT_EQ(loaded.groups[1].thirdLotDecided, 1);
+    EXPECT_EQ(loaded.GroupAt(3).rows[0].played, 0);
+    EXPECT_EQ(loaded.GroupAt(3).rows[2].played, 1);
+    EXPECT_EQ(loaded.GroupAt(3).rows[2].goalsAgainst, 3);
+    EXPECT_EQ(loaded.MatchAt(12).team1, 9);
+    EXPECT_FALSE(loaded.MatchAt(37).HasResult());
+    EXPECT_EQ(loaded.GroupAt(1).thirdLotDecided, 1);
 }
 
 TEST(Loading, UsaInMatch38RestoresTheSwappedKickoffs) {
@@ -371,8 +383,8 @@ TEST(Loading, UsaInMatch38RestoresTheSwappedKickoffs) {
     PlayRows(t, 1, 0, 1, 0, 5);
     int corrections = -1;
     const Tournament loaded = Load(Save(t), corrections);
-    EXPECT_EQ(loaded.matches[37].hour, 16);
-    EXPECT_EQ(loaded.matches[38].hour, 13);
+    EXPECT_EQ(loaded.MatchAt(37).hour, 16);
+    EXPECT_EQ(loaded.MatchAt(38).hour, 13);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "model/tournament.h"
 #include "tests/model/fixtures.h"
+#include "tests/model/test_access.h"
 
 namespace model {
 namespace {
@@ -23,7 +24,7 @@ using testing::kPairRows;
 std::array<std::array<int, 2>, 6> PairsFromMatches(const Tournament& t, int g) {
     std::array<std::array<int, 2>, 6> pairs{};
     for (int k = 0; k < 6; ++k) {
-        const Match& m = t.matches[MatchOfRows(t, g, kPairRows[k][0], kPairRows[k][1])];
+        const Match& m = t.MatchAt(MatchOfRows(t, g, kPairRows[k][0], kPairRows[k][1]));
         const bool lowerFirst = (m.team1 - 1) % 4 == kPairRows[k][0];
         pairs[k] = m.HasResult()
                        ? (lowerFirst ? std::array<int, 2>{m.result.goals1, m.result.goals2}
@@ -38,7 +39,7 @@ void ExpectTableFromScratch(const Tournament& t, int g) {
     const auto expected = ComputeTable(pairs);
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(::testing::Message() << "group " << g << " row " << r);
-        const StandingRow& row = t.groups[g].rows[r];
+        const StandingRow& row = t.GroupAt(g).rows[r];
         EXPECT_EQ(row.team, 4 * (g - 1) + r + 1);
         EXPECT_EQ(row.points, expected.points[r]);
         EXPECT_EQ(row.played, expected.played[r]);
@@ -49,8 +50,8 @@ void ExpectTableFromScratch(const Tournament& t, int g) {
         EXPECT_EQ(row.place, expected.place[r]);
     }
     for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(t.groups[g].pairResults[k].goalsLow, pairs[k][0]) << k;
-        EXPECT_EQ(t.groups[g].pairResults[k].goalsHigh, pairs[k][1]) << k;
+        EXPECT_EQ(t.GroupAt(g).pairResults[k].goalsLow, pairs[k][0]) << k;
+        EXPECT_EQ(t.GroupAt(g).pairResults[k].goalsHigh, pairs[k][1]) << k;
     }
 }
 
@@ -74,15 +75,15 @@ TEST(Standings, AnyOrderOfAddingChangingAndDeletingMatchesScratch) {
         // The same final results entered fresh give the same group records and tables.
         Tournament fresh;
         for (int m = 1; m <= kGroupMatchCount; ++m)
-            if (t.matches[m].HasResult())
-                Play(fresh, m, t.matches[m].result.goals1, t.matches[m].result.goals2);
+            if (t.MatchAt(m).HasResult())
+                Play(fresh, m, t.MatchAt(m).result.goals1, t.MatchAt(m).result.goals2);
         for (int g = 1; g <= kGroupCount; ++g) {
             for (int r = 0; r < 4; ++r)
-                EXPECT_EQ(fresh.groups[g].rows[r].place, t.groups[g].rows[r].place);
-            ASSERT_EQ(fresh.analysis[g].possibleTableCount, t.analysis[g].possibleTableCount);
-            for (int k = 0; k < t.analysis[g].possibleTableCount; ++k)
-                EXPECT_EQ(fresh.analysis[g].possibleTables[k].places,
-                          t.analysis[g].possibleTables[k].places);
+                EXPECT_EQ(fresh.GroupAt(g).rows[r].place, t.GroupAt(g).rows[r].place);
+            ASSERT_EQ(fresh.AnalysisOf(g).possibleTableCount, t.AnalysisOf(g).possibleTableCount);
+            for (int k = 0; k < t.AnalysisOf(g).possibleTableCount; ++k)
+                EXPECT_EQ(fresh.AnalysisOf(g).possibleTables[k].places,
+                          t.AnalysisOf(g).possibleTables[k].places);
         }
     }
 }
@@ -91,16 +92,16 @@ TEST(Standings, ChangingAndDeletingAResult) {
     Tournament t;
     Play(t, 3, 2, 1);  // USA 2:1 Schweiz
     Play(t, 3, 1, 1);
-    EXPECT_EQ(t.groups[1].rows[0].played, 1);
-    EXPECT_EQ(t.groups[1].rows[0].points, 1);
-    EXPECT_EQ(t.groups[1].rows[0].won, 0);
-    EXPECT_EQ(t.groups[1].rows[1].points, 1);
-    EXPECT_EQ(t.groups[1].rows[1].lost, 0);
+    EXPECT_EQ(t.GroupAt(1).rows[0].played, 1);
+    EXPECT_EQ(t.GroupAt(1).rows[0].points, 1);
+    EXPECT_EQ(t.GroupAt(1).rows[0].won, 0);
+    EXPECT_EQ(t.GroupAt(1).rows[1].points, 1);
+    EXPECT_EQ(t.GroupAt(1).rows[1].lost, 0);
     t.SetResult(3, -1, -1, -1, -1);
     const Tournament untouched;
     for (int r = 0; r < 4; ++r) {
-        const StandingRow& a = t.groups[1].rows[r];
-        const StandingRow& b = untouched.groups[1].rows[r];
+        const StandingRow& a = t.GroupAt(1).rows[r];
+        const StandingRow& b = untouched.GroupAt(1).rows[r];
         EXPECT_EQ(a.played, b.played);
         EXPECT_EQ(a.points, b.points);
         EXPECT_EQ(a.goalsFor, b.goalsFor);
@@ -111,7 +112,7 @@ TEST(Standings, ChangingAndDeletingAResult) {
 
 std::array<int, 4> Places(const Tournament& t, int g) {
     std::array<int, 4> places{};
-    for (int r = 0; r < 4; ++r) places[r] = t.groups[g].rows[r].place;
+    for (int r = 0; r < 4; ++r) places[r] = t.GroupAt(g).rows[r].place;
     return places;
 }
 
@@ -163,8 +164,8 @@ TEST(Standings, DrawnPlacesSurviveNewResultsOnlyWithoutARankingPass) {
     t.DrawLotPlace(3, 1);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 2, 1, 2}));
     // A direct update that keeps the drawn state leaves the places alone.
-    t.UpdateGroupStandings(1, 1, 2, 3, 0, true);
-    EXPECT_EQ(t.groups[1].rows[0].points, 3);
+    TournamentTestAccess::UpdateGroupStandings(t, 1, 1, 2, 3, 0);
+    EXPECT_EQ(t.GroupAt(1).rows[0].points, 3);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 2, 1, 2}));
 }
 

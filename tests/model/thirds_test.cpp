@@ -49,11 +49,11 @@ TEST(Thirds, EverySetOfQualifiedThirdsIsPairedByTheTable) {
             const int expected = p.match[g - 1];
             const int third = 4 * (g - 1) + 3;
             if (expected == 0) {
-                EXPECT_EQ(t.ThirdStatus(g), kStatusEliminated) << g;
+                EXPECT_EQ(t.ThirdStatus(g), Status::Eliminated) << g;
                 continue;
             }
             EXPECT_EQ(Tournament::ThirdSlotMatch(g, p.set), expected) << g;
-            EXPECT_EQ(t.matches[expected].team2, third) << g;
+            EXPECT_EQ(t.MatchAt(expected).team2, third) << g;
             // A third only goes to a slot that is open to its group.
             const int s = static_cast<int>(
                 std::find(slotMatches.begin(), slotMatches.end(), expected) - slotMatches.begin());
@@ -69,15 +69,15 @@ TEST(Thirds, EverySetOfQualifiedThirdsIsPairedByTheTable) {
 TEST(Thirds, BeforeAnyResultEveryThirdIsOpen) {
     const Tournament t;
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.ThirdStatus(g), kStatusOpen) << g;
+        EXPECT_EQ(t.ThirdStatus(g), Status::Open) << g;
         EXPECT_EQ(t.PossibleThirdSlots(g).size(), 2) << g;
     }
     EXPECT_EQ(t.ThirdCandidateGroups(), "ABCDEF");
     EXPECT_EQ(t.OpenThirdGroups().size(), 6);
     EXPECT_EQ(t.CountThirdStatuses().open, 6);
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.groupWinners[g], 0);
-        EXPECT_EQ(t.groupThirds[g], 0);
+        EXPECT_EQ(t.GroupWinner(g), 0);
+        EXPECT_EQ(t.GroupThird(g), 0);
     }
 }
 
@@ -93,9 +93,9 @@ TEST(Thirds, SurelyQualifiedThirdsRestrictTheSlotsOfOthers) {
     const SlotMatchList ofB = t.PossibleThirdSlots(2);
     EXPECT_EQ((std::vector<int>{ofB.begin(), ofB.end()}), (std::vector<int>{43, 37}));
     // E goes to match 40 only in sets with B, which leave out A or D.
-    EXPECT_EQ(t.matches[40].label2, "3. Gruppe CD");
-    EXPECT_EQ(t.matches[42].label2, "3. Gruppe AD");
-    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.matches[m].team2, 0) << m;
+    EXPECT_EQ(testing::Letters(t.MatchAt(40).thirdCandidates), "CD");
+    EXPECT_EQ(testing::Letters(t.MatchAt(42).thirdCandidates), "AD");
+    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.MatchAt(m).team2, 0) << m;
 }
 
 // Rows 0 and 1 win all their matches; rows 2 and 3 draw 0:0, and row 3 is
@@ -113,16 +113,16 @@ TEST(Thirds, QualifiedWhileItsGroupIsStillPlaying) {
     Tournament t;
     ThirdOnOnePoint(t, 2);
     ThirdOnOnePoint(t, 3);
-    ASSERT_EQ(t.analysis[2].thirdPointsMax, 1);
+    ASSERT_EQ(t.AnalysisOf(2).thirdPointsMax, 1);
     // Four draws in group A: whatever the two open matches bring, its third has 2 points or more.
     PlayRows(t, 1, 0, 1, 0, 0);
     PlayRows(t, 1, 2, 3, 0, 0);
     PlayRows(t, 1, 0, 2, 0, 0);
     PlayRows(t, 1, 1, 3, 0, 0);
     ASSERT_FALSE(t.GroupComplete(1));
-    EXPECT_EQ(t.analysis[1].thirdPointsMin, 2);
-    EXPECT_EQ(t.analysis[1].thirdPointsMax, 3);
-    EXPECT_EQ(t.ThirdStatus(1), kStatusQualified);
+    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMin, 2);
+    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMax, 3);
+    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
 }
 
 TEST(Thirds, EqualBoundsAgainstAGroupWithoutTablesGiveNoStatement) {
@@ -133,14 +133,14 @@ TEST(Thirds, EqualBoundsAgainstAGroupWithoutTablesGiveNoStatement) {
     PlayRows(t, 1, 2, 0, 1, 0);
     for (int r = 0; r < 3; ++r) PlayRows(t, 1, r, 3, 1, 0);
     ThirdOnOnePoint(t, 2);  // surely behind
-    ASSERT_EQ(t.analysis[1].thirdPointsMin, 6);
+    ASSERT_EQ(t.AnalysisOf(1).thirdPointsMin, 6);
     // Group C has not started: its third can end with 6 points too, and it has no tables.
-    EXPECT_EQ(t.analysis[3].thirdPointsMax, 6);
+    EXPECT_EQ(t.AnalysisOf(3).thirdPointsMax, 6);
     EXPECT_FALSE(t.HasPossibleTables(3));
-    EXPECT_EQ(t.ThirdStatus(1), kStatusUnknown);
+    EXPECT_EQ(t.ThirdStatus(1), Status::Unknown);
     // Once C ends with its third on 1 point too, two thirds are surely behind.
     ThirdOnOnePoint(t, 3);
-    EXPECT_EQ(t.ThirdStatus(1), kStatusQualified);
+    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
 }
 
 TEST(Thirds, CertainPlacesAndOpenThirdTeams) {
@@ -152,7 +152,7 @@ TEST(Thirds, CertainPlacesAndOpenThirdTeams) {
     EXPECT_EQ(certain.third[2], 8);
     EXPECT_EQ(certain.first[1], 0);
     // Five groups whose thirds may still end on 1 point, all without tables.
-    EXPECT_EQ(t.ThirdStatus(2), kStatusUnknown);
+    EXPECT_EQ(t.ThirdStatus(2), Status::Unknown);
     const GroupList open = t.OpenThirdGroups();
     EXPECT_EQ((std::vector<int>{open.begin(), open.end()}), (std::vector<int>{1, 3, 4, 5, 6}));
     const GroupList teams = t.OpenThirdTeams();

@@ -60,7 +60,7 @@ TEST(StringTable, EveryEntryIsFoundByItsId) {
 }
 
 TEST(StringTable, UnknownIdsGiveAnEmptyText) {
-    for (int id : {INT_MIN, -1, 0, 12, 99, 199, 5015, 5031, INT_MAX}) {
+    for (int id : {INT_MIN, -1, 0, 12, 99, 199, 5015, 5035, INT_MAX}) {
         EXPECT_FALSE(HasString(id)) << id;
         EXPECT_TRUE(LoadString(id).empty()) << id;
     }

@@ -18,26 +18,15 @@ RegionalFormat American() {
     return f;
 }
 
-TEST(DayToDate, CountsFromTheSeventeenthOfJune) {
-    struct Case { int day, dayOfMonth, month; } cases[] = {
-        {0, 16, 6}, {1, 17, 6}, {13, 29, 6}, {14, 30, 6}, {15, 1, 7}, {31, 17, 7}, {43, 29, 7},
-    };
-    for (auto c : cases) {
-        const auto d = timezones::DayToDate(c.day);
-        EXPECT_EQ(d.day, c.dayOfMonth) << c.day;
-        EXPECT_EQ(d.month, c.month) << c.day;
-    }
-}
-
 // Every built-in place over every kickoff of the schedule: the time text and
 // the date of the day it falls on agree with a conversion through minutes
 // since the start of the tournament.
 TEST(FormatKickoff, EveryPlaceOverTheWholeSchedule) {
     const model::Tournament t;
-    for (int p = 0; p <= t.lastPlaceIndex; ++p) {
-        const auto& place = t.places[p];
+    for (int p = 0; p <= t.LastPlaceIndex(); ++p) {
+        const auto& place = t.PlaceAt(p);
         for (int m = 1; m <= model::kMatchCount; ++m) {
-            const auto& match = t.matches[m];
+            const auto& match = t.MatchAt(m);
             const int minutes = (match.day * 24 + match.hour) * 60 + match.minute +
                                 place.offsetHours * 60 + place.offsetMinutes;
             const int day = minutes / (24 * 60);

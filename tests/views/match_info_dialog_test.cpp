@@ -87,7 +87,7 @@ std::string Enter(const std::string& g1, const std::string& g2, const std::strin
 }
 
 std::string Stored(const Session& s, int match) {
-    const MatchResult& r = s.tournament.matches[match].result;
+    const MatchResult& r = s.tournament.MatchAt(match).result;
     return std::to_string(r.goals1) + ":" + std::to_string(r.goals2) + " " +
            std::to_string(r.penalties1) + ":" + std::to_string(r.penalties2);
 }
@@ -270,7 +270,7 @@ TEST(MatchInfoEntry, ShootOutStandsInParenthesesAfterTheScore) {
               std::string::npos)
         << run.transcript;
     // Team 2 won the shoot-out and goes on.
-    EXPECT_EQ(s.tournament.matches[47].team2, s.tournament.matches[37].team2);
+    EXPECT_EQ(s.tournament.MatchAt(47).team2, s.tournament.MatchAt(37).team2);
 }
 
 TEST(MatchInfoEntry, TeamsNotYetKnownTakeNoResult) {
@@ -284,7 +284,7 @@ TEST(MatchInfoEntry, TeamsNotYetKnownTakeNoResult) {
         const std::string empty = "  " + std::to_string(field) + " edit \"\"\n";
         EXPECT_NE(run.transcript.find(empty), std::string::npos) << empty << run.transcript;
     }
-    EXPECT_FALSE(s.tournament.matches[52].HasResult());
+    EXPECT_FALSE(s.tournament.MatchAt(52).HasResult());
 }
 
 // A confirmation followed by a cancelled warning must not let a later refused
@@ -413,8 +413,8 @@ TEST(MatchInfoWarnings, ReversedRoundOf16WinnerRemovesTheLaterResult) {
     s.tournament.SetResult(47, 1, 0, -1, -1);
     RunDialog(s, 37, Enter("1", "2") + "answer OK\nanswer OK\n");
     EXPECT_EQ(Stored(s, 37), "1:2 -1:-1");
-    EXPECT_FALSE(s.tournament.matches[47].HasResult());
-    EXPECT_EQ(s.tournament.matches[47].team2, s.tournament.matches[37].team2);
+    EXPECT_FALSE(s.tournament.MatchAt(47).HasResult());
+    EXPECT_EQ(s.tournament.MatchAt(47).team2, s.tournament.MatchAt(37).team2);
 }
 
 // Group A (teams 1..4) after lots in every group; match 38 (runners-up of C
@@ -476,11 +476,11 @@ TEST(MatchInfoWarnings, GroupChangesAfterLotsAndRoundOf16Results) {
         model::Tournament& t = s.tournament;
         if (c.thirdLot) t.ThirdWinsLot(3);  // the third of group A
         if (c.roundOf16Result) {
-            ASSERT_GT(t.matches[38].team1, 0);
-            ASSERT_GT(t.matches[38].team2, 0);
+            ASSERT_GT(t.MatchAt(38).team1, 0);
+            ASSERT_GT(t.MatchAt(38).team2, 0);
             t.SetResult(38, 1, 0, -1, -1);
         }
-        ASSERT_EQ(t.RankState(1), model::kRankByLot);
+        ASSERT_EQ(t.RankStateOf(1), model::RankState::ByLot);
         const DialogRun run = RunDialog(s, 3, Enter("1", "0") + c.answers);  // USA - Schweiz
         const std::string box = "box \"Warnung vor Ergebnisveränderung\" \"";
         std::vector<std::string> texts;
@@ -492,14 +492,14 @@ TEST(MatchInfoWarnings, GroupChangesAfterLotsAndRoundOf16Results) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_TRUE(texts[i].starts_with(c.warnings[i])) << texts[i];
         }
-        EXPECT_EQ(t.matches[3].HasResult() && t.matches[3].result.goals1 == 1, c.stored);
+        EXPECT_EQ(t.MatchAt(3).HasResult() && t.MatchAt(3).result.goals1 == 1, c.stored);
         if (c.stored) {
-            EXPECT_EQ(t.RankState(1), model::kRankComputed);
+            EXPECT_EQ(t.RankStateOf(1), model::RankState::Computed);
             EXPECT_FALSE(t.AnyThirdLot());
         } else {
-            EXPECT_EQ(t.RankState(1), model::kRankByLot);
+            EXPECT_EQ(t.RankStateOf(1), model::RankState::ByLot);
             EXPECT_EQ(t.AnyThirdLot(), c.thirdLot);
-            EXPECT_EQ(t.matches[38].HasResult(), c.roundOf16Result);
+            EXPECT_EQ(t.MatchAt(38).HasResult(), c.roundOf16Result);
         }
     }
 }
@@ -509,7 +509,7 @@ TEST(MatchInfoWarnings, PlacesSetByTheUserOnlyAnnounceThatNoRecalculationFollows
     model::Tournament& t = s.tournament;
     t.ThirdWinsLot(3);
     t.SetResult(38, 1, 0, -1, -1);
-    t.SetRankState(1, model::kRankSetByUser);
+    t.SetRankState(1, model::RankState::SetByUser);
     const DialogRun run = RunDialog(s, 3, Enter("1", "0") + "answer OK\nanswer OK\n");
     // One box without Cancel, none of the other warnings.
     EXPECT_EQ(run.events,
@@ -563,8 +563,9 @@ TEST(MatchInfoCursor, WaitCursorWhileAGroupWithOneToThreeOpenMatchesIsRecomputed
 TEST(MatchInfoCursor, KnockoutMatchesNeedNoWaitCursorAndHelpOpensItsTopic) {
     Session s;
     s.tournament = model::testing::DecidedGroupStage();
-    ASSERT_GT(s.tournament.matches[40].team2, 0);
-    const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK\n");
+    ASSERT_GT(s.tournament.MatchAt(40).team2, 0);
+    const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK
+");
     EXPECT_EQ(run.events, (EventList{"help CONTEXT 620", "Ergebniseingabe -> OK", "closed 1"}))
         << run.transcript;
 }

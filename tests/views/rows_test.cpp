@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "tests/model/fixtures.h"
 
 namespace {
 
@@ -37,26 +40,84 @@ TEST(MatchRow, UnknownTeamsShowTheirLabels) {
     EXPECT_EQ(f.At(0).MatchRow(52).text, "52\tSieger aus 50\tSieger aus 49\t17.07\t15:30\t\t:\t");
 }
 
-TEST(MatchRow, ResultsWithAndWithoutShootOut) {
+// Every group decided and the first-named team winning 37..50: both the final
+// and the match for third place know their teams.
+Fixture WithFinalists() {
     Fixture f;
+    f.t = model::testing::DecidedGroupStage();
+    for (int m = 37; m <= 50; ++m) f.t.SetResult(m, 1, 0, -1, -1);
+    return f;
+}
+
+// "52\tBrasilien\tDeutschland" for the teams of a match.
+std::string Teams(const model::Tournament& t, int match) {
+    return std::to_string(match) + "\t" + std::string(t.TeamAt(t.MatchAt(match).team1).name) +
+           "\t" + std::string(t.TeamAt(t.MatchAt(match).team2).name);
+}
+
+TEST(MatchRow, ResultsWithAndWithoutShootOut) {
+    Fixture f = WithFinalists();
     f.t.SetResult(1, 1, 0, -1, -1);
     EXPECT_EQ(f.At(0).MatchRow(1).text, " 1\tDeutschland\tBolivien\t17.06\t15:00\t 1\t:\t 0");
     // 1:1 and 3:2 on penalties shows the sums, the second followed by the marker.
-    f.t.matches[52].result = {1, 1, 3, 2};
+    f.t.SetResult(52, 1, 1, 3, 2);
     EXPECT_EQ(f.At(0).MatchRow(52).text,
-              "52\tSieger aus 50\tSieger aus 49\t17.07\t15:30\t 4\t:\t 3  n.Elfm.");
+              Teams(f.t, 52) + "\t17.07\t15:30\t 4\t:\t 3  n.Elfm.");
 }
 
 TEST(MatchRow, ScoreAboveNinetyNineUsesOneColumn) {
-    Fixture f;
-    f.t.matches[52].result = {99, 99, 5, 4};
+    Fixture f = WithFinalists();
+    f.t.SetResult(52, 99, 99, 5, 4);
     const Row wide = f.At(0).MatchRow(52);
-    EXPECT_EQ(wide.text, "52\tSieger aus 50\tSieger aus 49\t17.07\t15:30\t104 : 103  n.Elfm.");
+    EXPECT_EQ(wide.text, Teams(f.t, 52) + "\t17.07\t15:30\t104 : 103  n.Elfm.");
     EXPECT_EQ(wide.tabStopCount, 9);
     // Only that row: another keeps its columns.
-    f.t.matches[51].result = {99, 0, -1, -1};
-    EXPECT_EQ(f.At(0).MatchRow(51).text,
-              "51\tVerlierer aus 50\tVerlierer aus 49\t16.07\t15:30\t99\t:\t 0");
+    f.t.SetResult(51, 99, 0, -1, -1);
+    EXPECT_EQ(f.At(0).MatchRow(51).text, Teams(f.t, 51) + "\t16.07\t15:30\t99\t:\t 0");
+}
+
+// Every kind of source reads as before, from the data the model keeps.
+TEST(SlotLabel, EveryKindOfSource) {
+    const model::Tournament t;
+    struct Case {
+        int match, side;
+        const char* label;
+    };
+    for (const Case c : {Case{1, 1, "Phase 1 (Gruppe C 1)"}, Case{1, 2, "Phase 1 (Gruppe C 2)"},
+                         Case{14, 1, "Phase 1 (Gruppe A 4)"}, Case{37, 1, "1. Gruppe C"},
+                         Case{38, 2, "2. Gruppe A"}, Case{39, 1, "2. Gruppe F"},
+                         Case{37, 2, "3. Gruppe ABF"}, Case{40, 2, "3. Gruppe CDE"},
+                         Case{42, 2, "3. Gruppe ACD"}, Case{43, 2, "3. Gruppe BEF"},
+                         Case{45, 1, "Sieger aus 43"}, Case{51, 1, "Verlierer aus 50"},
+                         Case{51, 2, "Verlierer aus 49"}, Case{52, 2, "Sieger aus 49"}}) {
+        EXPECT_EQ(views::SlotLabel(t, c.match, c.side), c.label) << c.match << " " << c.side;
+    }
+}
+
+TEST(SlotLabel, ThirdSlotsFollowTheRemainingCandidates) {
+    // Groups A, C to F end level and are ordered by lot; B's third ends behind them all.
+    model::Tournament t;
+    for (int m = 1; m <= model::kGroupMatchCount; ++m)
+        if (t.GroupOfMatch(m) != 2) model::testing::Play(t, m, 0, 0);
+    for (int g : {1, 3, 4, 5, 6}) {
+        for (int p = 0; p < 3; ++p) t.DrawLotPlace(4 * (g - 1) + p + 1, p + 1);
+        t.RefreshAfterGroupChange(g);
+    }
+    using model::testing::PlayRows;
+    PlayRows(t, 2, 0, 1, 1, 0);
+    PlayRows(t, 2, 0, 2, 2, 0);
+    PlayRows(t, 2, 0, 3, 1, 0);
+    PlayRows(t, 2, 1, 2, 1, 0);
+    PlayRows(t, 2, 1, 3, 1, 0);
+    PlayRows(t, 2, 2, 3, 1, 1);
+    EXPECT_EQ(views::TeamOrSlotLabel(t, 37, 2), "3. Gruppe AF");
+    EXPECT_EQ(views::TeamOrSlotLabel(t, 43, 2), "3. Gruppe EF");
+    EXPECT_EQ(views::TeamOrSlotLabel(t, 37, 1), "Deutschland");
+}
+
+TEST(SourceMismatchLine, NumbersRightAlignedAfterTheText) {
+    EXPECT_EQ(views::SourceMismatchLine({45, 99, 5, 43, 38}),
+              "Fehler beim UpdateTeamInSpiele, Spiel-Nr.:  45  99   5  43  38");
 }
 
 TEST(MatchRow, ScaledStopsAreSumsOfRoundedWidths) {
@@ -110,7 +171,7 @@ TEST(AnalysisRows, AnalysisRowShowsPlacesAndStatus) {
     Fixture f;
     // Group A complete: USA wins all, Schweiz second, Kolumbien third, Rumänien last.
     for (int m : f.t.ListGroupMatches(1, false)) {
-        const auto& match = f.t.matches[m];
+        const auto& match = f.t.MatchAt(m);
         f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1, -1);
     }
     const RowBuilder rows = f.At(0);
@@ -137,9 +198,9 @@ std::vector<std::string> Fields(const std::string& text) {
 
 TEST(ThirdRow, OpenGroupShowsThePointBounds) {
     Fixture f;
-    const auto& a = f.t.analysis[2];
+    const auto& a = f.t.AnalysisOf(2);
     f.t.SetResult(8, 1, 0, -1, -1);
-    ASSERT_NE(f.t.analysis[2].thirdPointsMax, f.t.analysis[2].thirdPointsMin);
+    ASSERT_NE(f.t.AnalysisOf(2).thirdPointsMax, f.t.AnalysisOf(2).thirdPointsMin);
     const auto fields = Fields(f.At(0).ThirdRow(2).text);
     ASSERT_EQ(fields.size(), 9u);
     EXPECT_EQ(fields[0], "B");
@@ -176,7 +237,7 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
         Fixture f;
         int c = code;
         for (int i = 0; i < 5; ++i, c /= 5) f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
-        const auto& a = f.t.analysis[4];
+        const auto& a = f.t.AnalysisOf(4);
         if (a.thirdPointsMax != a.thirdPointsMin) continue;
         const auto fields = Fields(f.At(0).ThirdRow(4).text);
         EXPECT_EQ(fields[0], "D");
@@ -195,7 +256,7 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
             EXPECT_EQ(fields[3], ":");
             EXPECT_EQ(std::stoi(fields[4]), a.bestThird.goalsAgainst);
             const int third = f.t.CertainPlaces().third[4];
-            EXPECT_EQ(fields[1], third ? std::string(f.t.teams[third].name) : "........");
+            EXPECT_EQ(fields[1], third ? std::string(f.t.TeamAt(third).name) : "........");
         }
     }
     EXPECT_TRUE(sawD);
@@ -203,8 +264,8 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
 }
 
 TEST(Helpers, GroupLetterAndListPosition) {
-    EXPECT_EQ(views::GroupLetter(1), 'A');
-    EXPECT_EQ(views::GroupLetter(6), 'F');
+    EXPECT_EQ(model::Tournament::GroupLetter(1), 'A');
+    EXPECT_EQ(model::Tournament::GroupLetter(6), 'F');
     const std::vector<int> list = {3, 5, 14, 15};
     EXPECT_EQ(views::MatchListPosition(list, 14), 2);
     EXPECT_EQ(views::MatchListPosition(list, 1), -1);
