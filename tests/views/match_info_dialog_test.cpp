@@ -564,8 +564,7 @@ TEST(MatchInfoCursor, KnockoutMatchesNeedNoWaitCursorAndHelpOpensItsTopic) {
     Session s;
     s.tournament = model::testing::DecidedGroupStage();
     ASSERT_GT(s.tournament.MatchAt(40).team2, 0);
-    const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK
-");
+    const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK\n");
     EXPECT_EQ(run.events, (EventList{"help CONTEXT 620", "Ergebniseingabe -> OK", "closed 1"}))
         << run.transcript;
 }
