@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "model/tournament.h"
-
 namespace timezones {
 namespace {
 
@@ -15,7 +13,8 @@ std::string Separator(const std::string& separator) {
     std::size_t end = 0;
     for (int chars = 0; end < separator.size() && chars < 2; ++chars) {
         ++end;
-        while (end < separator.size() && (static_cast<unsigned char>(separator[end]) & 0xC0) == 0x80) {
+        while (end < separator.size() &&
+               (static_cast<unsigned char>(separator[end]) & 0xC0) == 0x80) {
             ++end;
         }
     }
@@ -35,8 +34,12 @@ std::string Padded(int value) {
 }
 
 // Floor division and modulo, so that negative sums wrap like clock times.
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int FloorMod(int a, int b) { return a - b * FloorDiv(a, b); }
+int FloorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+int FloorMod(int a, int b) {
+    return a - b * FloorDiv(a, b);
+}
 
 // The 12-hour form of an hour: 0 → 12 am, 13 → 1 pm.
 int TwelveHour(int hour, bool& pm) {
@@ -47,11 +50,10 @@ int TwelveHour(int hour, bool& pm) {
 
 }  // namespace
 
-std::string FormatMatchDate(int tournamentDay, const RegionalFormat& format) {
-    const model::CalendarDate date = model::TournamentDate(tournamentDay);
+std::string FormatMatchDate(int day, int month, const RegionalFormat& format) {
     const std::string separator = Separator(format.dateSeparator);
-    return format.monthBeforeDay ? TwoDigits(date.month) + separator + TwoDigits(date.day)
-                                 : TwoDigits(date.day) + separator + TwoDigits(date.month);
+    return format.monthBeforeDay ? TwoDigits(month) + separator + TwoDigits(day)
+                                 : TwoDigits(day) + separator + TwoDigits(month);
 }
 
 ConvertedTime ToReferenceTime(int hour, int minute, int offsetHours, int offsetMinutes) {

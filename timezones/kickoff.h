@@ -9,9 +9,8 @@
 
 namespace timezones {
 
-// "17.06", or "06.17" with the month first, for a tournament day 0..43 (day 1
-// = 17 June 1994; the dates themselves come from model::TournamentDate).
-std::string FormatMatchDate(int tournamentDay, const RegionalFormat& format);
+// "17.06", or "06.17" with the month first.
+std::string FormatMatchDate(int day, int month, const RegionalFormat& format);
 
 struct ConvertedTime {
     int hour;

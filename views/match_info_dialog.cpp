@@ -220,7 +220,7 @@ void MatchInfoDialog::SetupWindow() {
         timezones::FormatKickoff(match.hour, match.minute, session_.referenceOffsetHours,
                                  session_.referenceOffsetMinutes, session_.regional);
     host.SetText(kReferenceTime, ' ' + reference.text + ' ' + clock);
-    host.SetText(kReferenceDate, ' ' + timezones::FormatMatchDate(match.day + reference.dayShift,
+    host.SetText(kReferenceDate, ' ' + MatchDateText(match.day + reference.dayShift,
                                                                   session_.regional));
     const model::Venue& venue = t.VenueAt(match.venue);
     const timezones::KickoffText local = timezones::FormatKickoff(
@@ -229,7 +229,7 @@ void MatchInfoDialog::SetupWindow() {
     // The venue's date is the match day; it needs a line of its own only when
     // the reference zone has already moved on to the next day.
     if (reference.dayShift > 0) {
-        host.SetText(kLocalDate, timezones::FormatMatchDate(match.day, session_.regional));
+        host.SetText(kLocalDate, MatchDateText(match.day, session_.regional));
         host.Show(kLocalDate, true);
     } else {
         host.SetText(kLocalDate, "");

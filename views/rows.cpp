@@ -55,8 +55,7 @@ void SetStops(Row& row, std::span<const int> widths, double scale) {
     row.tabStopCount = static_cast<int>(widths.size()) + 1;
     row.tabStops[0] = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        row.tabStops[i + 1] =
-            row.tabStops[i] + static_cast<int>(std::lround(widths[i] * scale));
+        row.tabStops[i + 1] = row.tabStops[i] + static_cast<int>(std::lround(widths[i] * scale));
     }
 }
 
@@ -69,12 +68,15 @@ Row Build(int formatId, const std::vector<std::string>& fields, std::span<const 
     return row;
 }
 
-int FormatFor(std::size_t fieldCount) { return kFormatBase + static_cast<int>(fieldCount); }
+int FormatFor(std::size_t fieldCount) {
+    return kFormatBase + static_cast<int>(fieldCount);
+}
 
 }  // namespace
 
-RowBuilder::RowBuilder(const model::Tournament& tournament, const timezones::RegionalFormat& regional,
-                       int referenceOffsetHours, int referenceOffsetMinutes)
+RowBuilder::RowBuilder(const model::Tournament& tournament,
+                       const timezones::RegionalFormat& regional, int referenceOffsetHours,
+                       int referenceOffsetMinutes)
     : tournament_(tournament),
       regional_(regional),
       offsetHours_(referenceOffsetHours),
@@ -94,7 +96,7 @@ Row RowBuilder::MatchRow(int match, double scaleFactor) const {
     const timezones::KickoffText kickoff =
         timezones::FormatKickoff(m.hour, m.minute, offsetHours_, offsetMinutes_, regional_);
     fields[4] = kickoff.text;
-    fields[3] = timezones::FormatMatchDate(m.day + kickoff.dayShift, regional_);
+    fields[3] = MatchDateText(m.day + kickoff.dayShift, regional_);
     const model::MatchResult& r = m.result;
     int shown1 = r.goals1;
     int shown2 = r.goals2;
@@ -115,21 +117,25 @@ Row RowBuilder::MatchRow(int match, double scaleFactor) const {
 Row RowBuilder::ShortTableRow(int row, int group, double scaleFactor) const {
     const model::StandingRow& s = tournament_.Standing(group, row);
     const std::vector<std::string> fields = {
-        Number(s.place),       Text(tournament_.TeamAt(s.team).name), Number(s.played),
-        Number(s.goalsFor),    kGoalSeparator,                       Number(s.goalsAgainst),
+        Number(s.place),  Text(tournament_.TeamAt(s.team).name),
+        Number(s.played), Number(s.goalsFor),
+        kGoalSeparator,   Number(s.goalsAgainst),
         Number(s.points)};
     return Build(FormatFor(fields.size()), fields, kShortTableWidths, scaleFactor);
 }
 
 Row RowBuilder::TableRow(int row, int group, double scaleFactor) const {
     const model::StandingRow& s = tournament_.Standing(group, row);
-    const std::vector<std::string> fields = {
-        Number(s.place),    Text(tournament_.TeamAt(s.team).name),
-        Number(s.played),   Number(s.won),
-        Number(s.played - s.won - s.lost),
-        Number(s.lost),     Number(s.goalsFor),
-        kGoalSeparator,     Number(s.goalsAgainst),
-        Number(s.points)};
+    const std::vector<std::string> fields = {Number(s.place),
+                                             Text(tournament_.TeamAt(s.team).name),
+                                             Number(s.played),
+                                             Number(s.won),
+                                             Number(s.played - s.won - s.lost),
+                                             Number(s.lost),
+                                             Number(s.goalsFor),
+                                             kGoalSeparator,
+                                             Number(s.goalsAgainst),
+                                             Number(s.points)};
     return Build(FormatFor(fields.size()), fields, kTableWidths, scaleFactor);
 }
 
@@ -191,9 +197,12 @@ Row RowBuilder::ThirdRow(int group) const {
     } else if (complete) {  // B: where does the third-placed team sit?
         const int sharingFirst = countAt(1);
         int place = 3;
-        if (sharingFirst >= 3) place = 1;
-        else if (sharingFirst == 2) place = 3;
-        else if (countAt(2) >= 2) place = 2;
+        if (sharingFirst >= 3)
+            place = 1;
+        else if (sharingFirst == 2)
+            place = 3;
+        else if (countAt(2) >= 2)
+            place = 2;
         if (sharingFirst == 2 && countAt(3) == 1) fields[1] = nameOf(certainThird);
         for (const model::StandingRow& row : g.rows) {
             if (row.place == place) {
@@ -227,8 +236,7 @@ Row RowBuilder::PossibleTableRow(int p1, int p2, int p3, int p4) {
 Row RowBuilder::ExampleRow(int group, int row, int newPlace) const {
     const model::StandingRow& s = tournament_.Standing(group, row);
     const int team = model::Tournament::TeamAtPosition(group, row);
-    const std::vector<std::string> fields = {Number(newPlace),
-                                             resources::Format("(%d)", {s.place}),
+    const std::vector<std::string> fields = {Number(newPlace), resources::Format("(%d)", {s.place}),
                                              Text(tournament_.TeamAt(team).name)};
     return Build(FormatFor(fields.size()), fields, kExampleWidths);
 }
@@ -261,10 +269,10 @@ std::string SlotLabel(const model::Tournament& tournament, int match, int side) 
     const model::Match& m = tournament.MatchAt(match);
     if (model::Tournament::IsGroupMatch(match)) {
         const int team = side == 1 ? m.team1 : m.team2;
-        return resources::Format(
-            resources::LoadString(strings::kGroupMatchLabel),
-            {static_cast<long long>(model::Tournament::GroupLetter(model::Tournament::GroupOfTeam(team))),
-             model::Tournament::PositionOfTeam(team) + 1});
+        return resources::Format(resources::LoadString(strings::kGroupMatchLabel),
+                                 {static_cast<long long>(model::Tournament::GroupLetter(
+                                      model::Tournament::GroupOfTeam(team))),
+                                  model::Tournament::PositionOfTeam(team) + 1});
     }
     const int source = side == 1 ? m.source1 : m.source2;
     if (source >= model::kFirstThirdSlotSource) {
@@ -274,9 +282,9 @@ std::string SlotLabel(const model::Tournament& tournament, int match, int side) 
     }
     if (source >= model::kFirstGroupPositionSource) {
         const model::GroupPosition from = model::GroupPositionOfSource(source);
-        return resources::Format(resources::LoadString(strings::kGroupPositionLabel),
-                                 {from.place, static_cast<long long>(
-                                                  model::Tournament::GroupLetter(from.group))});
+        return resources::Format(
+            resources::LoadString(strings::kGroupPositionLabel),
+            {from.place, static_cast<long long>(model::Tournament::GroupLetter(from.group))});
     }
     const bool loser = model::RoundOfMatch(match) == model::Round::ThirdPlace;
     return resources::Format(
@@ -301,6 +309,11 @@ int MatchListPosition(std::span<const int> matchList, int match) {
         if (matchList[i] == match) return static_cast<int>(i);
     }
     return -1;
+}
+
+std::string MatchDateText(int tournamentDay, const timezones::RegionalFormat& format) {
+    const model::CalendarDate date = model::TournamentDate(tournamentDay);
+    return timezones::FormatMatchDate(date.day, date.month, format);
 }
 
 }  // namespace views

@@ -31,7 +31,7 @@ struct Row {
 };
 
 class RowBuilder {
-public:
+  public:
     RowBuilder(const model::Tournament& tournament, const timezones::RegionalFormat& regional,
                int referenceOffsetHours, int referenceOffsetMinutes);
     explicit RowBuilder(const Session& session);
@@ -48,7 +48,7 @@ public:
     // ownGoals −1: the team has no open match in the example.
     Row ExampleResultRow(int newPlace, int group, int row, int ownGoals, int otherGoals) const;
 
-private:
+  private:
     const model::Tournament& tournament_;
     const timezones::RegionalFormat& regional_;
     int offsetHours_;
@@ -63,8 +63,13 @@ std::string SlotLabel(const model::Tournament& tournament, int match, int side);
 std::string TeamOrSlotLabel(const model::Tournament& tournament, int match, int side);
 // The consistency report line for a knockout update that found no slot.
 std::string SourceMismatchLine(const model::SourceMismatch& report);
+
+// "17.06" for tournament day 1 (day 0 and days past the final count on from it).
+std::string MatchDateText(int tournamentDay, const timezones::RegionalFormat& format);
 // The index of a status word (5025 + index).
-constexpr int StatusIndex(model::Status status) { return static_cast<int>(status); }
+constexpr int StatusIndex(model::Status status) {
+    return static_cast<int>(status);
+}
 
 // The position, from 0, of a match in a list of matches; −1 when absent.
 int MatchListPosition(std::span<const int> matchList, int match);

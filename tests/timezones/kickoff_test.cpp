@@ -65,10 +65,9 @@ TEST(FormatKickoff, ClockFormsAndSeparators) {
 }
 
 TEST(FormatMatchDate, DayOrderAndSeparator) {
-    EXPECT_EQ(timezones::FormatMatchDate(1, German()), "17.06");
-    EXPECT_EQ(timezones::FormatMatchDate(2, German()), "18.06");
-    EXPECT_EQ(timezones::FormatMatchDate(15, German()), "01.07");
-    EXPECT_EQ(timezones::FormatMatchDate(1, American()), "06/17");
+    EXPECT_EQ(timezones::FormatMatchDate(17, 6, German()), "17.06");
+    EXPECT_EQ(timezones::FormatMatchDate(1, 7, German()), "01.07");
+    EXPECT_EQ(timezones::FormatMatchDate(17, 6, American()), "06/17");
 }
 
 TEST(ShiftTime, CarriesAcrossMonthAndYearEnds) {
