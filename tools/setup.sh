@@ -26,7 +26,8 @@ jobs=$(nproc)
 
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  # Our own builds treat every warning as an error.
+  cmake -S . -B "$dir" -G Ninja -DTW_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
 }
 
