@@ -18,7 +18,8 @@ class TempDir {
     // stem: the start of the folder's name, to tell whose folder is left over
     // after a crash.
     explicit TempDir(const std::string& stem = "tw") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         }
@@ -32,7 +33,9 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
     // The folder with a trailing slash, as the program keeps its folders.
     std::string Dir() const { return path_.string() + "/"; }
 

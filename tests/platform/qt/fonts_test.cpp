@@ -21,12 +21,18 @@ struct FaceCase {
 };
 
 constexpr FaceCase kFaces[] = {
-    {"System", FaceKind::Sans},         {"", FaceKind::Sans},
-    {"Helv", FaceKind::Sans},           {"MS Sans Serif", FaceKind::Sans},
-    {"Arial", FaceKind::Sans},          {"Sans Serif", FaceKind::Sans},
-    {"Swiss", FaceKind::Sans},          {"Wingdings", FaceKind::Sans},
-    {"Times New Roman", FaceKind::Serif}, {"Tms Rmn", FaceKind::Serif},
-    {"Roman", FaceKind::Serif},         {"Courier", FaceKind::Fixed},
+    {"System", FaceKind::Sans},
+    {"", FaceKind::Sans},
+    {"Helv", FaceKind::Sans},
+    {"MS Sans Serif", FaceKind::Sans},
+    {"Arial", FaceKind::Sans},
+    {"Sans Serif", FaceKind::Sans},
+    {"Swiss", FaceKind::Sans},
+    {"Wingdings", FaceKind::Sans},
+    {"Times New Roman", FaceKind::Serif},
+    {"Tms Rmn", FaceKind::Serif},
+    {"Roman", FaceKind::Serif},
+    {"Courier", FaceKind::Fixed},
     {"Courier New", FaceKind::Fixed},
 };
 
