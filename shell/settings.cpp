@@ -19,9 +19,6 @@ namespace {
 constexpr std::size_t kMaxPathText = 4095;
 constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 constexpr std::size_t kMaxIntlText = 63;
-constexpr int kDefaultReferencePlace = 10;
-constexpr int kDefaultConverterPlace = 38;
-constexpr int kDefaultTeam = 9;
 constexpr int kLastPlaceIndex = 53;
 
 std::string ConfigDirectory() {
@@ -70,11 +67,11 @@ bool LeadingNumber(std::string_view line, int& value) {
 
 void SetDefaults(views::Session& session) {
     session.resultsDir.clear();
-    session.resultsName = "results";
-    session.resultsExt = ".dat";
-    session.referencePlace = kDefaultReferencePlace;
-    session.converterPlace = kDefaultConverterPlace;
-    session.currentTeam = kDefaultTeam;
+    session.resultsName = views::kDefaultResultsName;
+    session.resultsExt = views::kDefaultResultsExt;
+    session.referencePlace = views::kDefaultReferencePlace;
+    session.converterPlace = views::kDefaultConverterPlace;
+    session.currentTeam = views::kDefaultTeam;
 }
 
 }  // namespace
@@ -101,10 +98,10 @@ bool ParseSettings(std::string_view contents, views::Session& session) {
     session.resultsName = std::string(lines[1].substr(0, kMaxPathText));
     session.resultsExt = std::string(lines[2].substr(0, kMaxPathText));
     session.referencePlace =
-        (reference < 0 || reference > kLastPlaceIndex) ? kDefaultReferencePlace : reference;
+        (reference < 0 || reference > kLastPlaceIndex) ? views::kDefaultReferencePlace : reference;
     // The converter's place indexes the place table just like the reference place.
     session.converterPlace =
-        (converter < 0 || converter > kLastPlaceIndex) ? kDefaultConverterPlace : converter;
+        (converter < 0 || converter > kLastPlaceIndex) ? views::kDefaultConverterPlace : converter;
     session.currentTeam = team <= 0 ? 1 : (team > 24 ? 24 : team);
     return true;
 }
@@ -119,7 +116,7 @@ void ReadSettings(views::Session& session) {
                        session)) {
         SetDefaults(session);
     }
-    session.backupExt = ".bak";
+    session.backupExt = views::kBackupExt;
 }
 
 std::string FormatSettings(const views::Session& session) {

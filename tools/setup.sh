@@ -2,14 +2,25 @@
 # Set-up for a fresh Debian 12 machine: installs what is missing, builds, then
 #   tools/setup.sh run    starts the program
 #   tools/setup.sh test   runs the whole test suite, once plainly and once under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, and
+#                         checks the formatting of the sources
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libqt6svg6 libgtest-dev libgmock-dev
-          googletest libbenchmark-dev clang libclang-rt-14-dev libwmf-bin libwps-tools poppler-utils xdg-utils
-          fonts-dejavu-core)
+# Every package by name: we install without the recommended ones, so nothing
+# may come in only as a recommendation of another.
+packages=(
+  g++ cmake ninja-build                        # the build
+  clang libclang-rt-14-dev                     # the sanitized build and its fuzzer
+  clang-format-14                              # the formatting check
+  qt6-base-dev qt6-translations-l10n libqt6svg6  # the desktop backend, Qt's German texts, the SVG icon
+  fonts-dejavu-core                            # the faces the desktop backend draws with
+  xdg-utils                                    # opening the documents
+  libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
+  libwmf-bin fonts-urw-base35                  # wmf2svg checks the pictures; libwmf needs these fonts
+  libwps-tools                                 # wps2text reads the manual back
+)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +37,8 @@ jobs=$(nproc)
 
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  # Our own builds treat every warning as an error.
+  cmake -S . -B "$dir" -G Ninja -DTW_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -43,6 +55,7 @@ case "$mode" in
     build build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTW_SANITIZE=ON -DTW_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    tools/check-format.sh
     ;;
   *)
     echo "usage: tools/setup.sh run|test" >&2

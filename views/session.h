@@ -7,12 +7,22 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/tournament.h"
 #include "timezones/regional_format.h"
 
 namespace views {
+
+// The settings a run starts with, which a missing or damaged settings file (or
+// a place out of range in it) gives too.
+inline constexpr std::string_view kDefaultResultsName = "results";
+inline constexpr std::string_view kDefaultResultsExt = ".dat";
+inline constexpr std::string_view kBackupExt = ".bak";
+inline constexpr int kDefaultReferencePlace = 10;  // "Deutschland"
+inline constexpr int kDefaultConverterPlace = 38;  // "Schweden"
+inline constexpr int kDefaultTeam = 9;             // "Deutschland"
 
 struct Session {
     model::Tournament tournament;
@@ -26,13 +36,13 @@ struct Session {
     // current directory), name without extension (empty: new, unnamed) and
     // extension with the dot.
     std::string resultsDir;
-    std::string resultsName = "results";
-    std::string resultsExt = ".dat";
-    std::string backupExt = ".bak";
+    std::string resultsName{kDefaultResultsName};
+    std::string resultsExt{kDefaultResultsExt};
+    std::string backupExt{kBackupExt};
 
-    int referencePlace = 10;  // "Deutschland"
-    int converterPlace = 38;  // "Schweden"
-    int currentTeam = 9;      // "Deutschland"
+    int referencePlace = kDefaultReferencePlace;
+    int converterPlace = kDefaultConverterPlace;
+    int currentTeam = kDefaultTeam;
     int referenceOffsetHours = 0;
     int referenceOffsetMinutes = 0;
     timezones::RegionalFormat regional;

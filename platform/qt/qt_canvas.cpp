@@ -6,31 +6,12 @@
 #include <cmath>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/fonts.h"
 
 namespace platform::qt {
-namespace {
-
-bool IsSansFace(const std::string& face) {
-    // The old faces without a counterpart here all were plain sans-serif ones.
-    return face.empty() || face == "System" || face == "Helv" || face == "MS Sans Serif" ||
-           face == "Arial" || face == "Sans Serif" || face == "Swiss";
-}
-
-}  // namespace
 
 QFont ToQFont(const Font& font, int cellHeight) {
-    QFont q;
-    if (IsSansFace(font.face)) {
-        q.setFamily(QStringLiteral("Sans Serif"));
-        q.setStyleHint(QFont::SansSerif);
-    } else {
-        q.setFamily(QString::fromStdString(font.face));
-        if (font.face == "Times New Roman" || font.face == "Tms Rmn" || font.face == "Roman") {
-            q.setStyleHint(QFont::Serif);
-        } else if (font.face == "Courier" || font.face == "Courier New") {
-            q.setStyleHint(QFont::Monospace);
-        }
-    }
+    QFont q = FontOf(KindOfFace(font.face));
     q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);

@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/list_rows.h"
 #include "platform/qt/qt_canvas.h"
 
@@ -88,14 +89,7 @@ int DialogBase::Y(int units) const {
 }
 
 QFont DialogFont(std::string_view face, int pointSize) {
-    QFont font;
-    // "System" and the other old sans-serif faces: the desktop's plain sans-serif.
-    if (face.empty() || face == "System" || face == "MS Sans Serif" || face == "Helv") {
-        font.setFamily(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
-    } else {
-        font.setFamily(FromUtf8(face));
-    }
+    QFont font = FontOf(KindOfFace(face));
     font.setPointSize(pointSize > 0 ? pointSize : 10);
     return font;
 }

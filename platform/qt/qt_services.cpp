@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/viewer_texts.h"
@@ -57,6 +58,11 @@ QtServices::QtServices(int& argc, char** argv) : impl_(std::make_unique<Impl>())
     }
     // The loops end when the program says so, not when a window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The main window, Qt's own dialogs and every widget without a template's
+    // font draw in the program's sans-serif face too, in the desktop's size.
+    QFont font = QApplication::font();
+    font.setFamily(FamilyOf(FaceKind::Sans));
+    QApplication::setFont(font);
     // Qt's own dialogs (the file dialogs) speak German like the rest.
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (impl_->translator.load(QStringLiteral("qtbase_de"), translations) ||

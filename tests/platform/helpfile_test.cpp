@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/temp_dir.h"
+
 namespace platform {
 namespace {
 
@@ -231,13 +233,13 @@ TEST(HelpFileTest, LoadReadsAFileAndReportsAMissingOne) {
     EXPECT_FALSE(HelpFile::Load("/nonexistent/wm.hlp", &error));
     EXPECT_EQ(error, "Die Hilfedatei lässt sich nicht lesen.");
 
-    std::string path = ::testing::TempDir() + "helpfile_test.hlp";
+    const testsupport::TempDir dir("tw-helpfile");
+    const std::string path = (dir / "wm.hlp").string();
     {
         std::ofstream out(path, std::ios::binary);
         out << kGood;
     }
     auto file = HelpFile::Load(path, &error);
-    std::remove(path.c_str());
     ASSERT_TRUE(file) << error;
     EXPECT_NE(file->Find(710), nullptr);
 }

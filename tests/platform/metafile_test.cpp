@@ -11,6 +11,7 @@
 
 #include "platform/recording_canvas.h"
 #include "tests/platform/wmf_writer.h"
+#include "tests/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -552,7 +553,8 @@ TEST(MetafileFuzzTest, MutatedPicturesPlaySafely) {
 
 TEST(MetafileFileTest, MissingFileGivesNothingAndAFileLoads) {
     EXPECT_FALSE(Metafile::FromFile("/nonexistent/folder/sball.wmf"));
-    const std::string path = testing::TempDir() + "picture.wmf";
+    const testsupport::TempDir dir("tw-metafile");
+    const std::string path = (dir / "picture.wmf").string();
     const auto bytes = Square().Rectangle(0, 0, 10, 10).Eof().Bytes();
     {
         std::ofstream out(path, std::ios::binary);
@@ -560,7 +562,6 @@ TEST(MetafileFileTest, MissingFileGivesNothingAndAFileLoads) {
                   static_cast<std::streamsize>(bytes.size()));
     }
     const auto picture = Metafile::FromFile(path);
-    std::remove(path.c_str());
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->IsComplete());
     EXPECT_EQ(picture->Frame(), (MetafileFrame{{0, 0}, {100, 100}}));

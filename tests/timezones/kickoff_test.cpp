@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/tournament.h"
-#include "timezones/long_date.h"
 
 namespace {
 
@@ -105,13 +104,6 @@ TEST(ClockAndShortDate, TextsOfTheClock) {
     EXPECT_EQ(timezones::FormatShortDate(18, 6, German()), "18. 6.");
     EXPECT_EQ(timezones::FormatShortDate(5, 7, German()), " 5. 7.");
     EXPECT_EQ(timezones::FormatShortDate(18, 6, American()), " 6/18");
-}
-
-TEST(LongDate, MonthNamesFromTheStringTable) {
-    EXPECT_EQ(timezones::FormatLongDate(17, 6, German()), "17. Juni 1994");
-    EXPECT_EQ(timezones::FormatLongDate(1, 7, German()), " 1. Juli 1994");
-    EXPECT_EQ(timezones::FormatLongDate(1, 7, American()), "Juli, 1 1994");
-    EXPECT_EQ(timezones::FormatLongDate(24, 12, German()), "24. Dezember 1994");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_dir.h"
 #include "tests/tools/writedoc/write_layout.h"
 
 namespace {
@@ -199,15 +200,12 @@ TEST(Documents, ForeignWriteReaderShowsTheManual) {
 
 TEST(Documents, OfficeSuiteConvertsTheManual) {
     if (!HaveProgram("soffice")) GTEST_SKIP() << "soffice is not installed";
-    const fs::path out = fs::temp_directory_path() / "turnierwart-documents-test";
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const testsupport::TempDir out("tw-documents");
     int status = 0;
-    Capture("soffice --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " + Quoted(out) +
-                " " + Quoted(kAppDir / "HANDBUCH.WRI") + " >/dev/null 2>&1",
+    Capture("soffice --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " +
+                Quoted(out.Path()) + " " + Quoted(kAppDir / "HANDBUCH.WRI") + " >/dev/null 2>&1",
             status);
     const std::string text = ReadAll(out / "HANDBUCH.txt");
-    fs::remove_all(out);
     ASSERT_EQ(status, 0);
     for (const std::string& phrase : kManualPhrases) {
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/window.h"
+#include "tests/temp_dir.h"
 
 namespace platform::headless {
 namespace {
@@ -20,11 +21,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class ProgramDirTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        source_ =
-            fs::temp_directory_path() /
-            ("headless-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(source_);
+        source_ = tmp_.Path();
         fs::create_directories(source_ / "sub");
         for (const char* name :
              {"sball123.wmf", "wm.hlp", "README.TXT", "response.txt", "HANDBUCH.WRI", "flag.png",
@@ -33,7 +30,6 @@ class ProgramDirTest : public ::testing::Test {
         }
         WriteFile(source_ / "sub" / "deep.wmf", "deep");
     }
-    void TearDown() override { fs::remove_all(source_); }
 
     // Runs the driver with a program that notes its program directory and
     // what lies in it while it runs.
@@ -54,6 +50,7 @@ class ProgramDirTest : public ::testing::Test {
         });
     }
 
+    testsupport::TempDir tmp_{"tw-headless"};
     fs::path source_;
     fs::path seenDir_;
     std::vector<std::string> seenFiles_;

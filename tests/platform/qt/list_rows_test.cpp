@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 
+#include "platform/qt/fonts.h"
 #include "resources/dialog_registry.h"
 #include "test_support.h"
 
@@ -21,12 +23,13 @@ using resources::ControlTemplate;
 using resources::DialogTemplate;
 namespace st = resources::style;
 
-// A font in which every character is as wide as every other keeps the cases exact.
+// A font in which every character is as wide as every other keeps the cases
+// exact: the program's fixed face, whose advance at this size is a whole pixel.
 QFontMetrics Fixed() {
     Sys();  // fonts need the application object
-    QFont font(QStringLiteral("Monospace"));
-    font.setStyleHint(QFont::Monospace);
+    QFont font = FontOf(FaceKind::Fixed);
     font.setPixelSize(12);
+    EXPECT_EQ(QFontInfo(font).family(), FamilyOf(FaceKind::Fixed));
     return QFontMetrics(font);
 }
 

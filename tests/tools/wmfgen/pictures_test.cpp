@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "tests/temp_dir.h"
 #include "tests/tools/wmfgen/wmf_reading.h"
 #include "tools/wmfgen/map.h"
 
@@ -145,8 +146,7 @@ TEST(Pictures, EveryPictureIsWellFormed) {
 
 // Run an independent player over every file in the program directory.
 TEST(Pictures, LibwmfConvertsEveryFile) {
-    const fs::path out = fs::temp_directory_path() / "tw_pictures_test";
-    fs::create_directories(out);
+    const testsupport::TempDir out("tw-pictures");
     for (const auto& name : kNamedFiles) {
         const fs::path svg = out / (name + ".svg"), err = out / (name + ".err");
         const std::string command = std::string(TW_WMF2SVG) + " -o '" + svg.string() + "' '" +
@@ -158,7 +158,6 @@ TEST(Pictures, LibwmfConvertsEveryFile) {
         std::string text{std::istreambuf_iterator<char>(errors), {}};
         EXPECT_EQ(text, "") << name;
     }
-    fs::remove_all(out);
 }
 
 TEST(Pictures, FlagsHaveTheirCountriesProportions) {

@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class WritedocTool : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("writedoc-tool-test-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void WriteSource(const std::string& text) {
         std::ofstream(dir_ / "in.txt", std::ios::binary) << text;
     }
@@ -44,7 +36,7 @@ class WritedocTool : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path dir_;
+    testsupport::TempDir dir_{"tw-writedoc"};
 };
 
 TEST_F(WritedocTool, GoodSourceReplacesTheOutput) {
