@@ -1,7 +1,6 @@
 // The built-in tables of the 1994 world cup and the selection helpers over
 // the match table.
 
-
 #include "model/tournament.h"
 
 namespace model {

@@ -124,7 +124,8 @@ void Tournament::RefreshKnockoutSlots() {
         UpdateTeamInSpiele(feed.match, feed.source, GroupRunnerUp(feed.group));
 
     std::array<SlotMatchList, kGroupCount + 1> slots{};
-    for (int g = 1; g <= kGroupCount; ++g) slots[static_cast<std::size_t>(g)] = PossibleThirdSlots(g);
+    for (int g = 1; g <= kGroupCount; ++g)
+        slots[static_cast<std::size_t>(g)] = PossibleThirdSlots(g);
     for (int s = 0; s < kThirdSlotCount; ++s) {
         const int match = kThirdSlotMatches[static_cast<std::size_t>(s)];
         GroupList candidates;

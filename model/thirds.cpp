@@ -86,7 +86,8 @@ Status Tournament::ThirdStatus(int group) const {
     const bool ownTables = own.possibleTableCount > 0;
 
     int undecided = 0;
-    const int behind = ThirdsBehind(group, own.thirdPointsMin, own.worstThird, ownTables, undecided);
+    const int behind =
+        ThirdsBehind(group, own.thirdPointsMin, own.worstThird, ownTables, undecided);
     if (behind >= 2)
         status = Status::Qualified;
     else if (behind + undecided >= 2)
@@ -178,7 +179,8 @@ SlotMatchList Tournament::PossibleThirdSlots(int group) const {
     int q = 0;
     for (int c = 0; c < n; ++c) {
         qualified[static_cast<std::size_t>(c)] =
-            ThirdStatus(GroupOfLetter(candidates[static_cast<std::size_t>(c)])) == Status::Qualified;
+            ThirdStatus(GroupOfLetter(candidates[static_cast<std::size_t>(c)])) ==
+            Status::Qualified;
         q += qualified[static_cast<std::size_t>(c)];
     }
     const char letter = GroupLetter(group);

@@ -64,8 +64,8 @@ constexpr MatchRange MatchesOf(Round round) {
 
 // The round of match 1..52.
 constexpr Round RoundOfMatch(int match) {
-    for (Round round : {Round::Group, Round::RoundOf16, Round::QuarterFinal, Round::SemiFinal,
-                        Round::ThirdPlace})
+    for (Round round :
+         {Round::Group, Round::RoundOf16, Round::QuarterFinal, Round::SemiFinal, Round::ThirdPlace})
         if (match <= MatchesOf(round).last) return round;
     return Round::Final;
 }
@@ -420,9 +420,7 @@ class Tournament {
     // The teams certain of first and second place and the certain thirds that
     // have qualified, as the round of 16 was last filled from them; 0 while open.
     int GroupWinner(int group) const { return groupWinners_[static_cast<std::size_t>(group)]; }
-    int GroupRunnerUp(int group) const {
-        return groupRunnersUp_[static_cast<std::size_t>(group)];
-    }
+    int GroupRunnerUp(int group) const { return groupRunnersUp_[static_cast<std::size_t>(group)]; }
     int GroupThird(int group) const { return groupThirds_[static_cast<std::size_t>(group)]; }
 
     // --- lots ---

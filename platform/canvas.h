@@ -58,7 +58,7 @@ struct Font {
     int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
-    int escapement = 0;  // tenths of a degree, counter-clockwise
+    int escapement = 0;            // tenths of a degree, counter-clockwise
     bool characterHeight = false;  // height is the characters' (em) height, not the cell's
     friend bool operator==(const Font&, const Font&) = default;
 };

@@ -25,7 +25,6 @@ constexpr std::size_t kMaxTopics = 2000;
 constexpr int kMaxContext = 99999;
 constexpr std::string_view kItemMark = "\u2022 ";  // "• "
 
-
 struct Failure {
     FileProblem problem;
     int line = 0;

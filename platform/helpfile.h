@@ -30,7 +30,7 @@ struct HelpTopic {
 };
 
 class HelpFile {
-public:
+  public:
     // Reads and checks a help file; on failure returns nothing and, when error
     // is given, a short German description of what is wrong.
     static std::optional<HelpFile> Load(const std::string& path, std::string* error = nullptr);
@@ -41,7 +41,7 @@ public:
     const HelpTopic* HelpOnHelp() const;  // how to use help
     std::span<const HelpTopic> Topics() const { return topics_; }
 
-private:
+  private:
     std::vector<HelpTopic> topics_;
     int indexContext_ = 0;
     int helpOnHelpContext_ = 0;

@@ -59,7 +59,8 @@ std::optional<std::string> Separator(std::string_view format) {
         if (afterField && expanded[i] != ' ') {
             // The whole character, also where it takes several bytes ("年").
             std::size_t end = i + 1;
-            while (end < expanded.size() && (static_cast<unsigned char>(expanded[end]) & 0xC0) == 0x80) {
+            while (end < expanded.size() &&
+                   (static_cast<unsigned char>(expanded[end]) & 0xC0) == 0x80) {
                 ++end;
             }
             return expanded.substr(i, end - i);

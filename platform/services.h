@@ -46,7 +46,7 @@ struct LocalDateTime {
 constexpr int kLaunchFileNotFound = 2;
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Creates the main window, runs its set-up and the message loop until the

@@ -34,7 +34,9 @@ const resources::DialogTemplate* Dialog::Template() const {
     return resources::FindDialog(templateName_);
 }
 
-int Dialog::Execute() { return Sys().RunModal(*this); }
+int Dialog::Execute() {
+    return Sys().RunModal(*this);
+}
 
 void Dialog::DefaultCommand(int id, int code) {
     (void)code;

@@ -27,10 +27,9 @@ bool SameName(std::string_view a, std::string_view b) {
 
 Registration::Registration(const DialogTemplate& dialog) {
     auto& registry = Registry();
-    auto pos = std::lower_bound(registry.begin(), registry.end(), &dialog,
-                                [](const DialogTemplate* a, const DialogTemplate* b) {
-                                    return a->name < b->name;
-                                });
+    auto pos = std::lower_bound(
+        registry.begin(), registry.end(), &dialog,
+        [](const DialogTemplate* a, const DialogTemplate* b) { return a->name < b->name; });
     registry.insert(pos, &dialog);
 }
 
@@ -41,7 +40,9 @@ const DialogTemplate* FindDialog(std::string_view name) {
     return nullptr;
 }
 
-std::span<const DialogTemplate* const> AllDialogs() { return Registry(); }
+std::span<const DialogTemplate* const> AllDialogs() {
+    return Registry();
+}
 
 const ControlTemplate* FindControl(const DialogTemplate& dialog, int id) {
     if (id == -1) return nullptr;  // labels are nobody's to find

@@ -74,7 +74,8 @@ std::string Format(std::string_view format, std::span<const FormatArg> list) {
                 out += Pad(buffer, width, left, zero, true);
                 break;
             case 'u':
-                std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(number));
+                std::snprintf(buffer, sizeof buffer, "%llu",
+                              static_cast<unsigned long long>(number));
                 out += Pad(buffer, width, left, zero, true);
                 break;
             case 'x':

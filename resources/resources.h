@@ -33,13 +33,13 @@ std::span<const MenuItem> LoadMenu(int id);
 
 // --- dialog templates ------------------------------------------------------------------
 enum class Control : std::uint8_t {
-    Static,       // text label
+    Static,  // text label
     PushButton,
     DefPushButton,
     CheckBox,
     Edit,
     ListBox,
-    ComboBox,     // simple combo box: an edit field over an always-open list
+    ComboBox,  // simple combo box: an edit field over an always-open list
     ScrollBar,
     GroupBox,
 };
@@ -47,20 +47,20 @@ enum class Control : std::uint8_t {
 // Styles, as bits.
 namespace style {
 constexpr std::uint32_t kNone = 0;
-constexpr std::uint32_t kHidden = 1u << 0;      // created invisible
+constexpr std::uint32_t kHidden = 1u << 0;  // created invisible
 constexpr std::uint32_t kDisabled = 1u << 1;
 constexpr std::uint32_t kTabStop = 1u << 2;
 constexpr std::uint32_t kBorder = 1u << 3;
-constexpr std::uint32_t kCenter = 1u << 4;      // static text centred
-constexpr std::uint32_t kRight = 1u << 5;       // static text right-aligned
-constexpr std::uint32_t kSort = 1u << 6;        // list box keeps its rows sorted
-constexpr std::uint32_t kUseTabStops = 1u << 7; // list box expands tabs
-constexpr std::uint32_t kNotify = 1u << 8;      // list box notifies selection and double click
+constexpr std::uint32_t kCenter = 1u << 4;       // static text centred
+constexpr std::uint32_t kRight = 1u << 5;        // static text right-aligned
+constexpr std::uint32_t kSort = 1u << 6;         // list box keeps its rows sorted
+constexpr std::uint32_t kUseTabStops = 1u << 7;  // list box expands tabs
+constexpr std::uint32_t kNotify = 1u << 8;       // list box notifies selection and double click
 constexpr std::uint32_t kVScroll = 1u << 9;
-constexpr std::uint32_t kHScroll = 1u << 10;    // scroll bar: horizontal (else vertical)
+constexpr std::uint32_t kHScroll = 1u << 10;  // scroll bar: horizontal (else vertical)
 constexpr std::uint32_t kMultiLine = 1u << 11;
 constexpr std::uint32_t kReadOnly = 1u << 12;
-constexpr std::uint32_t kSunken = 1u << 13;     // static drawn as a thin sunken line or frame
+constexpr std::uint32_t kSunken = 1u << 13;  // static drawn as a thin sunken line or frame
 }  // namespace style
 
 struct ControlTemplate {
@@ -72,10 +72,10 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    std::string_view name;     // upper case; looked up case-insensitively
+    std::string_view name;  // upper case; looked up case-insensitively
     std::string_view caption;
-    int x, y, cx, cy;          // dialog units
-    std::string_view fontFace; // "System" maps to a plain sans-serif face
+    int x, y, cx, cy;           // dialog units
+    std::string_view fontFace;  // "System" maps to a plain sans-serif face
     int fontSize;
     std::span<const ControlTemplate> controls;
 };

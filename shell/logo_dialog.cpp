@@ -1,8 +1,8 @@
 #include "shell/logo_dialog.h"
 
 #include "resources/dialogs/wmuu27_logo.h"
-#include "views/picture.h"
 #include "shell/launch.h"
+#include "views/picture.h"
 
 namespace shell {
 
@@ -16,7 +16,9 @@ void LogoDialog::CmResponseForm() {
     LaunchDocument(*this, "NOTEPAD", session_.programDir + "response.txt");
 }
 
-void LogoDialog::CmReadMe() { LaunchDocument(*this, "NOTEPAD", session_.programDir + "README.TXT"); }
+void LogoDialog::CmReadMe() {
+    LaunchDocument(*this, "NOTEPAD", session_.programDir + "README.TXT");
+}
 
 // The logo fills the client area and keeps its proportions.
 void LogoDialog::Paint(platform::Canvas& dc) {

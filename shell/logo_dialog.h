@@ -8,12 +8,12 @@
 namespace shell {
 
 class LogoDialog : public platform::Dialog {
-public:
+  public:
     LogoDialog(platform::Window& parent, const views::Session& session);
 
     void Paint(platform::Canvas& dc) override;
 
-private:
+  private:
     void CmResponseForm();  // kResponseForm
     void CmReadMe();        // kReadMe
 

@@ -9,8 +9,12 @@ constexpr std::size_t kMatchRecord = 7;
 constexpr std::size_t kGroupRecord = 7;
 constexpr std::size_t kGroupsOffset = model::kMatchCount * kMatchRecord;
 
-unsigned char Byte(int value) { return static_cast<unsigned char>(value & 0xFF); }
-int Signed(unsigned char byte) { return static_cast<int>(static_cast<signed char>(byte)); }
+unsigned char Byte(int value) {
+    return static_cast<unsigned char>(value & 0xFF);
+}
+int Signed(unsigned char byte) {
+    return static_cast<int>(static_cast<signed char>(byte));
+}
 
 // −1..99, with 255 for −1.
 bool ResultValue(unsigned char byte, int& value) {

@@ -220,8 +220,8 @@ void MatchInfoDialog::SetupWindow() {
         timezones::FormatKickoff(match.hour, match.minute, session_.referenceOffsetHours,
                                  session_.referenceOffsetMinutes, session_.regional);
     host.SetText(kReferenceTime, ' ' + reference.text + ' ' + clock);
-    host.SetText(kReferenceDate, ' ' + MatchDateText(match.day + reference.dayShift,
-                                                                  session_.regional));
+    host.SetText(kReferenceDate,
+                 ' ' + MatchDateText(match.day + reference.dayShift, session_.regional));
     const model::Venue& venue = t.VenueAt(match.venue);
     const timezones::KickoffText local = timezones::FormatKickoff(
         match.hour, match.minute, venue.offsetFromNewYork, 0, session_.regional);

@@ -31,9 +31,7 @@ int TopRowFor(TopRow rule, int selected) {
 
 MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
                                  const MatchListKind& kind)
-    : Dialog(parent, std::string(kind.resource)),
-      session_(session),
-      kind_(kind) {
+    : Dialog(parent, std::string(kind.resource)), session_(session), kind_(kind) {
     switch (kind_.matches) {
         case ListedMatches::Range:
             for (int m = kind_.firstMatch; m <= kind_.lastMatch; ++m) matches_.push_back(m);

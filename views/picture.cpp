@@ -5,7 +5,8 @@
 namespace views {
 
 void PlayPicture(platform::Canvas& dc, const std::string& path) {
-    if (const auto picture = platform::Metafile::FromFile(path)) platform::PlayMetafile(dc, *picture);
+    if (const auto picture = platform::Metafile::FromFile(path))
+        platform::PlayMetafile(dc, *picture);
 }
 
 }  // namespace views

@@ -61,7 +61,7 @@ struct Session {
     bool ResultsSaved() const { return tournament.ResultChangeCount() == savedChangeCount_; }
     void MarkResultsSaved() { savedChangeCount_ = tournament.ResultChangeCount(); }
 
-private:
+  private:
     std::uint64_t savedChangeCount_ = 0;
 };
 

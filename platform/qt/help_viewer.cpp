@@ -32,7 +32,8 @@ QString TopicHtml(const HelpTopic& topic) {
             html += QStringLiteral("<h3>%1</h3>").arg(body);
         } else if (paragraph.item) {
             // List lines stand close together, indented.
-            html += QStringLiteral("<p style=\"margin-top:0; margin-bottom:2px; margin-left:12px\">%1</p>")
+            html += QStringLiteral(
+                        "<p style=\"margin-top:0; margin-bottom:2px; margin-left:12px\">%1</p>")
                         .arg(body);
         } else {
             html += QStringLiteral("<p>%1</p>").arg(body);

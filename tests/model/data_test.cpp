@@ -70,10 +70,10 @@ TEST(TournamentData, SourcesAndThirdCandidatesOfKnockoutSlots) {
         int match, source1, source2;
         const char* candidates;
     };
-    for (const Case c : {Case{37, 105, 113, "ABF"}, Case{38, 106, 102, ""},
-                         Case{40, 101, 114, "CDE"}, Case{42, 103, 115, "ACD"},
-                         Case{43, 107, 116, "BEF"}, Case{45, 43, 38, ""}, Case{51, 50, 49, ""},
-                         Case{52, 50, 49, ""}}) {
+    for (const Case c :
+         {Case{37, 105, 113, "ABF"}, Case{38, 106, 102, ""}, Case{40, 101, 114, "CDE"},
+          Case{42, 103, 115, "ACD"}, Case{43, 107, 116, "BEF"}, Case{45, 43, 38, ""},
+          Case{51, 50, 49, ""}, Case{52, 50, 49, ""}}) {
         EXPECT_EQ(t.MatchAt(c.match).source1, c.source1) << c.match;
         EXPECT_EQ(t.MatchAt(c.match).source2, c.source2) << c.match;
         EXPECT_EQ(Letters(t.MatchAt(c.match).thirdCandidates), c.candidates) << c.match;
@@ -89,11 +89,11 @@ TEST(TournamentData, RoundsOfMatches) {
         int match;
         Round round;
     };
-    for (const Case c : {Case{1, Round::Group}, Case{36, Round::Group}, Case{37, Round::RoundOf16},
-                         Case{44, Round::RoundOf16}, Case{45, Round::QuarterFinal},
-                         Case{48, Round::QuarterFinal}, Case{49, Round::SemiFinal},
-                         Case{50, Round::SemiFinal}, Case{51, Round::ThirdPlace},
-                         Case{52, Round::Final}}) {
+    for (const Case c :
+         {Case{1, Round::Group}, Case{36, Round::Group}, Case{37, Round::RoundOf16},
+          Case{44, Round::RoundOf16}, Case{45, Round::QuarterFinal}, Case{48, Round::QuarterFinal},
+          Case{49, Round::SemiFinal}, Case{50, Round::SemiFinal}, Case{51, Round::ThirdPlace},
+          Case{52, Round::Final}}) {
         EXPECT_EQ(RoundOfMatch(c.match), c.round) << c.match;
         const MatchRange range = MatchesOf(c.round);
         EXPECT_TRUE(range.first <= c.match && c.match <= range.last) << c.match;

@@ -244,7 +244,7 @@ Stored Save(const Tournament& t) {
     }
     for (int g = 1; g <= kGroupCount; ++g) {
         const StoredGroup& x = r.groups[g];
-        s.groups[g] = {x.rankState,  x.thirdQualifiedByLot, x.thirdLotDecided, x.places[0],
+        s.groups[g] = {x.rankState, x.thirdQualifiedByLot, x.thirdLotDecided, x.places[0],
                        x.places[1], x.places[2],           x.places[3]};
     }
     return s;

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"%e/%m/%y", "%H:%M", "/", "d/MM/yy", ":", "1"},
                       FormatCase{"%d. %m. %Y", "%l:%M %P", ".", "dd. MM. yyyy", ":", "0"},
                       // A separator of several bytes stays whole.
-                      FormatCase{"%Y年%m月%d日", "%H時%M分%S秒", "年", "yyyy年MM月dd日", "時", "1"}));
+                      FormatCase{"%Y年%m月%d日", "%H時%M分%S秒", "年", "yyyy年MM月dd日", "時",
+                                 "1"}));
 
 TEST(RegionalFormatTest, FormatsWithoutFieldsOrUnknownKeysGiveNothing) {
     EXPECT_EQ(RegionalSettingFrom("sShortDate", "", "%T"), std::nullopt);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -41,7 +41,8 @@ std::vector<std::string> NamedStringIdsIn(const std::string& source, const std::
         const std::string name = (*it)[1].str();
         const std::regex definition("\\b" + name + R"(\s*=\s*([0-9]+)\s*;)");
         std::smatch found;
-        if (std::regex_search(source, found, definition) || std::regex_search(shared, found, definition)) {
+        if (std::regex_search(source, found, definition) ||
+            std::regex_search(shared, found, definition)) {
             out.push_back(found[1].str());
         } else {
             out.push_back(name);

@@ -18,7 +18,8 @@ using shell::EncodeResults;
 model::Tournament PlayedTournament() {
     model::Tournament t;
     for (int m = 1; m <= model::kGroupMatchCount; ++m) t.SetResult(m, m % 4, (m * 7) % 3, -1, -1);
-    for (int m = 37; m <= 44; ++m) t.SetResult(m, 2, m == 40 ? 2 : 1, m == 40 ? 5 : -1, m == 40 ? 4 : -1);
+    for (int m = 37; m <= 44; ++m)
+        t.SetResult(m, 2, m == 40 ? 2 : 1, m == 40 ? 5 : -1, m == 40 ? 4 : -1);
     t.SetResult(45, 1, 0, -1, -1);
     t.SetResult(46, 0, 3, -1, -1);
     return t;
@@ -29,7 +30,9 @@ int Winner(const model::Match& m) {
     if (r.goals1 != r.goals2) return r.goals1 > r.goals2 ? m.team1 : m.team2;
     return r.penalties1 > r.penalties2 ? m.team1 : m.team2;
 }
-int Loser(const model::Match& m) { return Winner(m) == m.team1 ? m.team2 : m.team1; }
+int Loser(const model::Match& m) {
+    return Winner(m) == m.team1 ? m.team2 : m.team1;
+}
 
 // The team a knockout slot must hold by its source, or -1 when not checked here.
 int Designated(const model::Tournament& t, int match, int source) {
@@ -48,7 +51,8 @@ int Designated(const model::Tournament& t, int match, int source) {
 void ExpectBracketAgreesWithSources(const model::Tournament& t) {
     for (int m = 37; m <= 52; ++m) {
         const model::Match& match = t.MatchAt(m);
-        for (auto [team, source] : {std::pair{match.team1, match.source1}, {match.team2, match.source2}}) {
+        for (auto [team, source] :
+             {std::pair{match.team1, match.source1}, {match.team2, match.source2}}) {
             const int expected = Designated(t, m, source);
             if (expected >= 0) {
                 EXPECT_EQ(team, expected) << "match " << m << " source " << source;
@@ -195,7 +199,8 @@ TEST(ResultsFile, MutatedFilesLoadToAConsistentModel) {
         for (int i = 0; i < flips; ++i) {
             const std::size_t at = random() % bytes.size();
             // Mostly values within range, so that many mutants are accepted.
-            bytes[at] = static_cast<unsigned char>(random() % 3 == 0 ? random() % 256 : random() % 25);
+            bytes[at] =
+                static_cast<unsigned char>(random() % 3 == 0 ? random() % 256 : random() % 25);
         }
         if (round % 50 == 0) bytes.resize(random() % bytes.size());
         model::Tournament t;
@@ -209,7 +214,7 @@ TEST(ResultsFile, MutatedFilesLoadToAConsistentModel) {
 }
 
 class ResultsFileOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("tw-results-" + std::to_string(::getpid()) + "-" +

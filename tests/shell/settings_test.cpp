@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/files.h"
@@ -21,14 +21,19 @@ struct SettingsCase {
 
 TEST(Settings, ParsesSixLinesWithTheirLimits) {
     const SettingsCase cases[] = {
-        {"as written", "C:\\WM\\\r\nfinale\r\n.erg\r\n12\r\n40\r\n7\r\n", "C:\\WM\\", "finale", ".erg", 12, 40, 7},
-        {"empty directory line", "\r\nresults\r\n.dat\r\n0\r\n53\r\n24\r\n", "", "results", ".dat", 0, 53, 24},
+        {"as written", "C:\\WM\\\r\nfinale\r\n.erg\r\n12\r\n40\r\n7\r\n", "C:\\WM\\", "finale",
+         ".erg", 12, 40, 7},
+        {"empty directory line", "\r\nresults\r\n.dat\r\n0\r\n53\r\n24\r\n", "", "results", ".dat",
+         0, 53, 24},
         {"reference place 99", "\r\nr\r\n.dat\r\n99\r\n5\r\n3\r\n", "", "r", ".dat", 10, 5, 3},
-        {"negative reference place", "\r\nr\r\n.dat\r\n-1\r\n5\r\n3\r\n", "", "r", ".dat", 10, 5, 3},
-        {"converter place out of range", "\r\nr\r\n.dat\r\n4\r\n54\r\n3\r\n", "", "r", ".dat", 4, 38, 3},
+        {"negative reference place", "\r\nr\r\n.dat\r\n-1\r\n5\r\n3\r\n", "", "r", ".dat", 10, 5,
+         3},
+        {"converter place out of range", "\r\nr\r\n.dat\r\n4\r\n54\r\n3\r\n", "", "r", ".dat", 4,
+         38, 3},
         {"team 0", "\r\nr\r\n.dat\r\n4\r\n5\r\n0\r\n", "", "r", ".dat", 4, 5, 1},
         {"team 30", "\r\nr\r\n.dat\r\n4\r\n5\r\n30\r\n", "", "r", ".dat", 4, 5, 24},
-        {"rest of a number line skipped", "\r\nr\r\n.dat\r\n 4 Uhr\r\n5x\r\n6\r\n", "", "r", ".dat", 4, 5, 6},
+        {"rest of a number line skipped", "\r\nr\r\n.dat\r\n 4 Uhr\r\n5x\r\n6\r\n", "", "r", ".dat",
+         4, 5, 6},
         {"plain LF line ends", "d/\nr\n.dat\n4\n5\n6\n", "d/", "r", ".dat", 4, 5, 6},
     };
     for (const SettingsCase& c : cases) {
@@ -44,9 +49,9 @@ TEST(Settings, ParsesSixLinesWithTheirLimits) {
 }
 
 TEST(Settings, DamagedFilesAreRejected) {
-    for (const char* contents : {"", "\r\nresults\r\n.dat\r\n10\r\n38\r\n",
-                                 "\r\nresults\r\n.dat\r\nzehn\r\n38\r\n9\r\n",
-                                 "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n"}) {
+    for (const char* contents :
+         {"", "\r\nresults\r\n.dat\r\n10\r\n38\r\n", "\r\nresults\r\n.dat\r\nzehn\r\n38\r\n9\r\n",
+          "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n"}) {
         views::Session s;
         EXPECT_FALSE(shell::ParseSettings(contents, s)) << contents;
     }
@@ -64,9 +69,10 @@ TEST(Settings, WritesSixLinesWithCrLfAndNoPadding) {
 }
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("tw-settings-" + std::to_string(::getpid()));
+        dir_ =
+            std::filesystem::temp_directory_path() / ("tw-settings-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         session_.programDir = dir_.string() + "/";
@@ -110,7 +116,8 @@ TEST_F(SettingsFile, WriteThenReadRestoresTheSession) {
 }
 
 TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {
-    const std::string savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string savedXdg =
+        std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     EXPECT_EQ(shell::SettingsPath("/opt/tw/", true), "/opt/tw/wm1994.ini");
     ::setenv("XDG_CONFIG_HOME", "/home/fan/.cfg", 1);
@@ -118,16 +125,20 @@ TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "/home/fan", 1);
     EXPECT_EQ(shell::SettingsPath("/opt/tw/", false), "/home/fan/.config/turnierwart/wm1994.ini");
-    if (savedXdg.empty()) ::unsetenv("XDG_CONFIG_HOME"); else ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    if (savedXdg.empty())
+        ::unsetenv("XDG_CONFIG_HOME");
+    else
+        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
     ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST(Settings, MonthBeforeDayFromTheShortDateFormat) {
     const std::map<std::string, bool> cases = {
-        {"dd. MM. yyyy", false}, {"M/d/yy", true}, {"MM/dd/yyyy", true},
+        {"dd. MM. yyyy", false}, {"M/d/yy", true},  {"MM/dd/yyyy", true},
         {"yyyy-MM-dd", true},    {"d.M.yy", false}, {"dd/MM/yyyy", false},
     };
-    for (const auto& [format, expected] : cases) EXPECT_EQ(shell::MonthBeforeDay(format), expected) << format;
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(shell::MonthBeforeDay(format), expected) << format;
 }
 
 }  // namespace

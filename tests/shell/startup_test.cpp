@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("tw-startup-" + std::to_string(::getpid()) + "-" +
@@ -99,7 +99,8 @@ TEST_F(Startup, LoadsTheLastResultsFile) {
     const std::vector<unsigned char> bytes = shell::EncodeResults(played);
     Write("results.dat", std::string(bytes.begin(), bytes.end()));
     const std::string transcript = Run("start\ncommand 2\nclose\n");
-    EXPECT_NE(transcript.find("caption \"Turnierwart     ----     [results.dat]\""), std::string::npos)
+    EXPECT_NE(transcript.find("caption \"Turnierwart     ----     [results.dat]\""),
+              std::string::npos)
         << transcript;
     // Loaded results are saved results: closing asks nothing.
     EXPECT_EQ(transcript.find("box"), std::string::npos) << transcript;

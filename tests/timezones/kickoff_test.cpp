@@ -8,7 +8,9 @@ namespace {
 
 using timezones::RegionalFormat;
 
-RegionalFormat German() { return {}; }
+RegionalFormat German() {
+    return {};
+}
 RegionalFormat American() {
     RegionalFormat f;
     f.dateSeparator = "/";
@@ -31,8 +33,8 @@ TEST(FormatKickoff, EveryPlaceOverTheWholeSchedule) {
             const int day = minutes / (24 * 60);
             const int hour = minutes / 60 % 24;
             const int minute = minutes % 60;
-            const auto kickoff = timezones::FormatKickoff(match.hour, match.minute, place.offsetHours,
-                                                          place.offsetMinutes, German());
+            const auto kickoff = timezones::FormatKickoff(
+                match.hour, match.minute, place.offsetHours, place.offsetMinutes, German());
             char expected[8];
             std::snprintf(expected, sizeof expected, "%02d:%02d", hour, minute);
             EXPECT_EQ(kickoff.text, expected) << place.name << " match " << m;
@@ -54,7 +56,13 @@ TEST(FormatKickoff, ClockFormsAndSeparators) {
         {12, 30, 0, American(), "12:30pm", 0},
         {18, 30, 6, American(), "12:30am", 1},
         {11, 30, -3, American(), "08:30am", 0},
-        {16, 0, 0, [] { RegionalFormat f; f.timeSeparator = ".:x"; return f; }(), "16.:00", 0},
+        {16, 0, 0,
+         [] {
+             RegionalFormat f;
+             f.timeSeparator = ".:x";
+             return f;
+         }(),
+         "16.:00", 0},
     };
     for (const auto& c : cases) {
         const auto k = timezones::FormatKickoff(c.hour, c.minute, c.offset, 0, c.format);
@@ -75,14 +83,10 @@ TEST(ShiftTime, CarriesAcrossMonthAndYearEnds) {
         int dh, dm;
         timezones::CalendarTime to;
     } cases[] = {
-        {{31, 12, 23, 0}, -2, 0, {1, 1, 1, 0}},
-        {{1, 1, 1, 0}, 3, 0, {31, 12, 22, 0}},
-        {{1, 3, 1, 0}, 3, 0, {28, 2, 22, 0}},
-        {{30, 6, 22, 30}, -6, 0, {1, 7, 4, 30}},
-        {{17, 6, 12, 0}, 0, 0, {17, 6, 12, 0}},
-        {{17, 6, 12, 10}, 0, 30, {17, 6, 11, 40}},
-        {{17, 6, 23, 50}, 0, -30, {18, 6, 0, 20}},
-        {{28, 2, 23, 0}, -1, 0, {1, 3, 0, 0}},
+        {{31, 12, 23, 0}, -2, 0, {1, 1, 1, 0}},    {{1, 1, 1, 0}, 3, 0, {31, 12, 22, 0}},
+        {{1, 3, 1, 0}, 3, 0, {28, 2, 22, 0}},      {{30, 6, 22, 30}, -6, 0, {1, 7, 4, 30}},
+        {{17, 6, 12, 0}, 0, 0, {17, 6, 12, 0}},    {{17, 6, 12, 10}, 0, 30, {17, 6, 11, 40}},
+        {{17, 6, 23, 50}, 0, -30, {18, 6, 0, 20}}, {{28, 2, 23, 0}, -1, 0, {1, 3, 0, 0}},
     };
     for (const auto& c : cases) {
         timezones::CalendarTime t = c.from;

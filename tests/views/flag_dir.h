@@ -26,7 +26,11 @@ class FlagDir {
         const model::Tournament t;
         for (int team : teams) {
             platform::testing_wmf::WmfWriter w;
-            w.Placeable(0, 0, 74, 48, 96).Brush(0, colour(team)).Select(0).Rectangle(0, 0, 74, 48).Eof();
+            w.Placeable(0, 0, 74, 48, 96)
+                .Brush(0, colour(team))
+                .Select(0)
+                .Rectangle(0, 0, 74, 48)
+                .Eof();
             const auto bytes = w.Bytes();
             std::ofstream(dir_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()),

@@ -28,8 +28,8 @@
 namespace {
 
 using platform::qt::QtServices;
-using views::testing::FlagDir;
 using platform::qt::QtWindowHost;
+using views::testing::FlagDir;
 namespace id = resources::ids::wmuu01;
 
 QtServices& Services() {

@@ -59,7 +59,8 @@ Shown Snapshot(const platform::WindowHost& host, int list, const Session& sessio
     for (int i = 0; i < host.Count(list); ++i) s.rows.push_back(host.RowText(list, i));
     s.sel = host.CurSel(list);
     s.top = host.TopIndex(list);
-    if (const auto* state = dynamic_cast<const platform::headless::HeadlessWindowHost&>(host).Find(list)) {
+    if (const auto* state =
+            dynamic_cast<const platform::headless::HeadlessWindowHost&>(host).Find(list)) {
         s.lastTop = std::max(0, host.Count(list) - state->VisibleRows());
     }
     s.visible = host.IsVisible(list);

@@ -12,7 +12,9 @@ namespace {
 using views::Row;
 using views::RowBuilder;
 
-std::vector<int> Stops(const Row& row) { return {row.Stops().begin(), row.Stops().end()}; }
+std::vector<int> Stops(const Row& row) {
+    return {row.Stops().begin(), row.Stops().end()};
+}
 
 struct Fixture {
     model::Tournament t;
@@ -61,8 +63,7 @@ TEST(MatchRow, ResultsWithAndWithoutShootOut) {
     EXPECT_EQ(f.At(0).MatchRow(1).text, " 1\tDeutschland\tBolivien\t17.06\t15:00\t 1\t:\t 0");
     // 1:1 and 3:2 on penalties shows the sums, the second followed by the marker.
     f.t.SetResult(52, 1, 1, 3, 2);
-    EXPECT_EQ(f.At(0).MatchRow(52).text,
-              Teams(f.t, 52) + "\t17.07\t15:30\t 4\t:\t 3  n.Elfm.");
+    EXPECT_EQ(f.At(0).MatchRow(52).text, Teams(f.t, 52) + "\t17.07\t15:30\t 4\t:\t 3  n.Elfm.");
 }
 
 TEST(MatchRow, ScoreAboveNinetyNineUsesOneColumn) {
@@ -83,13 +84,13 @@ TEST(SlotLabel, EveryKindOfSource) {
         int match, side;
         const char* label;
     };
-    for (const Case c : {Case{1, 1, "Phase 1 (Gruppe C 1)"}, Case{1, 2, "Phase 1 (Gruppe C 2)"},
-                         Case{14, 1, "Phase 1 (Gruppe A 4)"}, Case{37, 1, "1. Gruppe C"},
-                         Case{38, 2, "2. Gruppe A"}, Case{39, 1, "2. Gruppe F"},
-                         Case{37, 2, "3. Gruppe ABF"}, Case{40, 2, "3. Gruppe CDE"},
-                         Case{42, 2, "3. Gruppe ACD"}, Case{43, 2, "3. Gruppe BEF"},
-                         Case{45, 1, "Sieger aus 43"}, Case{51, 1, "Verlierer aus 50"},
-                         Case{51, 2, "Verlierer aus 49"}, Case{52, 2, "Sieger aus 49"}}) {
+    for (const Case c :
+         {Case{1, 1, "Phase 1 (Gruppe C 1)"}, Case{1, 2, "Phase 1 (Gruppe C 2)"},
+          Case{14, 1, "Phase 1 (Gruppe A 4)"}, Case{37, 1, "1. Gruppe C"},
+          Case{38, 2, "2. Gruppe A"}, Case{39, 1, "2. Gruppe F"}, Case{37, 2, "3. Gruppe ABF"},
+          Case{40, 2, "3. Gruppe CDE"}, Case{42, 2, "3. Gruppe ACD"}, Case{43, 2, "3. Gruppe BEF"},
+          Case{45, 1, "Sieger aus 43"}, Case{51, 1, "Verlierer aus 50"},
+          Case{51, 2, "Verlierer aus 49"}, Case{52, 2, "Sieger aus 49"}}) {
         EXPECT_EQ(views::SlotLabel(t, c.match, c.side), c.label) << c.match << " " << c.side;
     }
 }
@@ -140,7 +141,8 @@ TEST(TableRows, ShortTableTableAndTeam) {
     f.t.SetResult(1, 2, 0, -1, -1);  // Deutschland 2:0 Bolivien, group C rows 0 and 1
     const RowBuilder rows = f.At(0);
     EXPECT_EQ(rows.ShortTableRow(0, 3).text, " 1\tDeutschland\t 1\t 2\t:\t 0\t 3");
-    EXPECT_EQ(Stops(rows.ShortTableRow(0, 3)), (std::vector<int>{0, 20, 75, 100, 112, 119, 144, 169}));
+    EXPECT_EQ(Stops(rows.ShortTableRow(0, 3)),
+              (std::vector<int>{0, 20, 75, 100, 112, 119, 144, 169}));
     EXPECT_EQ(rows.TableRow(1, 3).text, " 4\tBolivien\t 1\t 0\t 0\t 1\t 0\t:\t 2\t 0");
     EXPECT_EQ(Stops(rows.TableRow(1, 3)),
               (std::vector<int>{0, 20, 75, 98, 108, 118, 148, 158, 162, 192}));
@@ -159,7 +161,8 @@ TEST(AnalysisRows, PossibleTableAndExamples) {
     EXPECT_EQ(rows.ExampleRow(3, 0, 2).text, " 2\t(1)\tDeutschland");
     EXPECT_EQ(Stops(rows.ExampleRow(3, 0, 2)), (std::vector<int>{0, 15, 33}));
     // Without an open match in the example: the current record.
-    EXPECT_EQ(rows.ExampleResultRow(2, 3, 0, -1, 0).text, " 2\t(1)\tDeutschland\t 3\t 2\t:\t 0\t 3");
+    EXPECT_EQ(rows.ExampleResultRow(2, 3, 0, -1, 0).text,
+              " 2\t(1)\tDeutschland\t 3\t 2\t:\t 0\t 3");
     // With one: the example's goals and points added.
     EXPECT_EQ(rows.ExampleResultRow(1, 3, 0, 1, 1).text, " 1\t(1)\tDeutschland\t 3\t 3\t:\t 1\t 4");
     EXPECT_EQ(rows.ExampleResultRow(4, 3, 1, 0, 3).text, " 4\t(4)\tBolivien\t 3\t 0\t:\t 5\t 0");
@@ -172,11 +175,13 @@ TEST(AnalysisRows, AnalysisRowShowsPlacesAndStatus) {
     // Group A complete: USA wins all, Schweiz second, Kolumbien third, Rumänien last.
     for (int m : f.t.ListGroupMatches(1, false)) {
         const auto& match = f.t.MatchAt(m);
-        f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1, -1);
+        f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1,
+                      -1);
     }
     const RowBuilder rows = f.At(0);
     EXPECT_EQ(rows.AnalysisRow(0, 1).text, " 1\tUSA\t 3\t 3\t:\t 0\t 9\t 1\t 1\t 1\tqualifiziert");
-    EXPECT_EQ(rows.AnalysisRow(3, 1).text, " 4\tRumänien\t 3\t 0\t:\t 3\t 0\t 4\t 4\t 4\tausgeschieden");
+    EXPECT_EQ(rows.AnalysisRow(3, 1).text,
+              " 4\tRumänien\t 3\t 0\t:\t 3\t 0\t 4\t 4\t 4\tausgeschieden");
     EXPECT_EQ(Stops(rows.AnalysisRow(0, 1)),
               (std::vector<int>{0, 20, 75, 100, 110, 114, 137, 167, 187, 207, 232}));
     // A complete group needing no lots: its third with goals and points.
@@ -236,7 +241,8 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
     for (int code = 0; code < 5 * 5 * 5 * 5 * 5 && !(sawD && sawE); ++code) {
         Fixture f;
         int c = code;
-        for (int i = 0; i < 5; ++i, c /= 5) f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
+        for (int i = 0; i < 5; ++i, c /= 5)
+            f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
         const auto& a = f.t.AnalysisOf(4);
         if (a.thirdPointsMax != a.thirdPointsMin) continue;
         const auto fields = Fields(f.At(0).ThirdRow(4).text);

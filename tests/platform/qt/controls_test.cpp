@@ -171,12 +171,14 @@ TEST(QtListBoxTest, ClicksNeverTakeTheSelectionAway) {
         auto* plain = ControlOf<QListWidget>(d, kPlain);
         Click(plain->viewport(), RowCentre(plain, 1));
         ASSERT_EQ(h.CurSel(kPlain), 1);
-        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(plain, 1));
+        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          RowCentre(plain, 1));
         EXPECT_EQ(h.CurSel(kPlain), 1) << "Ctrl+click";
         QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(4, plain->viewport()->height() - 2));
         EXPECT_EQ(h.CurSel(kPlain), 1) << "click below the last row";
-        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(plain, 0));
+        QTest::mouseClick(plain->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          RowCentre(plain, 0));
         EXPECT_EQ(h.CurSel(kPlain), 0) << "Ctrl+click on another row chooses it";
     });
 }

@@ -28,4 +28,6 @@ void DoubleClick(QWidget* widget, QPoint pos) {
 
 // The font library keeps a little memory to the end of the program on purpose;
 // the leak checker of the sanitizer build is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
