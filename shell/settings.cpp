@@ -19,7 +19,6 @@ namespace {
 constexpr std::size_t kMaxPathText = 4095;
 constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 constexpr std::size_t kMaxIntlText = 63;
-constexpr int kLastPlaceIndex = 53;
 
 std::string ConfigDirectory() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
@@ -97,12 +96,14 @@ bool ParseSettings(std::string_view contents, views::Session& session) {
     session.resultsDir = std::string(lines[0].substr(0, kMaxPathText));
     session.resultsName = std::string(lines[1].substr(0, kMaxPathText));
     session.resultsExt = std::string(lines[2].substr(0, kMaxPathText));
-    session.referencePlace =
-        (reference < 0 || reference > kLastPlaceIndex) ? views::kDefaultReferencePlace : reference;
+    session.referencePlace = (reference < 0 || reference > model::kLastPlaceIndex)
+                                 ? views::kDefaultReferencePlace
+                                 : reference;
     // The converter's place indexes the place table just like the reference place.
-    session.converterPlace =
-        (converter < 0 || converter > kLastPlaceIndex) ? views::kDefaultConverterPlace : converter;
-    session.currentTeam = team <= 0 ? 1 : (team > 24 ? 24 : team);
+    session.converterPlace = (converter < 0 || converter > model::kLastPlaceIndex)
+                                 ? views::kDefaultConverterPlace
+                                 : converter;
+    session.currentTeam = team <= 0 ? 1 : (team > model::kTeamCount ? model::kTeamCount : team);
     return true;
 }
 
