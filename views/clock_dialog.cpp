@@ -22,12 +22,10 @@ namespace id = resources::ids::wmuu09;
 // Strings.
 constexpr int kPlaceLine = 97;  // " Zeit in %s"
 
-// The map is played at (2, 30) and leaves a margin of 50 units right and 20
-// below it, in scale units.
+// The map's corner in dialog units, and the margin right of it in scale units.
 constexpr int kMapLeft = 2;
 constexpr int kMapTop = 30;
 constexpr int kMapMarginX = 50;
-constexpr int kMapMarginY = 20;
 constexpr const char* kMapFile = "usa_t3.wmf";
 
 }  // namespace
@@ -119,15 +117,21 @@ void ClockDialog::Tick() {
 
 // --- painting ------------------------------------------------------------------------------
 
-// The map under the labels; each label stands beside its venue's dot.
+// The map under the labels; each label stands beside its venue's dot. The
+// map's units are the dialog's, so its corner goes where the dialog units put
+// (2, 30), and it is as wide as the client area less 50 units. Its height
+// follows from its proportions, not from the client area: where a backend's
+// dialog units are not square, the labels' rows would otherwise squeeze the
+// map away from the labels' columns.
 void ClockDialog::Paint(platform::Canvas& dc) {
-    const platform::Rect c = ClientRect();
-    auto scaled = [this](int units) { return static_cast<int>(std::lround(units * scale_)); };
+    const platform::Rect corner =
+        Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
+    const int width = ClientRect().Width() - static_cast<int>(std::lround(kMapMarginX * scale_));
     dc.Save();
     dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(scaled(kMapLeft), scaled(kMapTop));
-    dc.SetWindowExt(c.Width() - scaled(kMapMarginX), c.Height() - scaled(kMapMarginY));
-    dc.SetViewportExt(c.Width() - scaled(kMapMarginX), c.Height() - scaled(kMapMarginY));
+    dc.SetViewportOrg(corner.left, corner.top);
+    dc.SetWindowExt(width, width);
+    dc.SetViewportExt(width, width);
     PlayPicture(dc, session_.programDir + kMapFile);
     dc.Restore();
 }
