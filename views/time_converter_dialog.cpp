@@ -149,8 +149,7 @@ void TimeConverterDialog::Update() {
 }
 
 void TimeConverterDialog::InvalidateArea(const platform::Rect& units) {
-    const platform::Rect area = ScaledRect(units, scale_);
-    Host().Invalidate(&area, true);
+    InvalidatePicture(Host(), ScaledRect(units, scale_));
 }
 
 // --- painting ------------------------------------------------------------------------------

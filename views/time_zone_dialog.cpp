@@ -93,8 +93,7 @@ void TimeZoneDialog::CmPlaces(int code) {
         const int sel = Host().CurSel(id::kPlaces);
         if (sel < 0 || sel >= ShownPlaceCount(session_.tournament)) return;
         selected_ = sel;
-        const platform::Rect area = FlagArea();
-        Host().Invalidate(&area, true);
+        InvalidatePicture(Host(), FlagArea());
     } else if (code == platform::kListDblClick) {
         CmOk();
     }

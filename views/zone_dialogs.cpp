@@ -32,6 +32,11 @@ void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std:
     dc.Restore();
 }
 
+void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {
+    const platform::Rect grown{area.left, area.top, area.right + 1, area.bottom + 1};
+    host.Invalidate(&grown, true);
+}
+
 platform::ControlColors ZoneDialogColors(platform::ControlKind kind, platform::Color dialog,
                                          platform::Color text, platform::Brush textBrush) {
     platform::ControlColors colors;

@@ -26,6 +26,10 @@ platform::Rect ScaledRect(const platform::Rect& units, double scale);
 // leaves the area empty.
 void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std::string& path);
 
+// Repaints a picture's area, erased first. A picture's outline may touch the
+// area's right and bottom edges, so one pixel more is repainted there.
+void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area);
+
 // Buttons with their own face; static texts transparent in a colour on a
 // brush (a null brush shows the dialog behind them); the dialog opaque in its
 // colour.
