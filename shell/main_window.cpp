@@ -15,7 +15,10 @@
 #include "shell/logo_dialog.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
+#include "views/clock_dialog.h"
 #include "views/picture.h"
+#include "views/time_converter_dialog.h"
+#include "views/time_zone_dialog.h"
 
 namespace shell {
 
@@ -105,10 +108,10 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kThirds,
          .handler = kNotBuiltYet,
          .noHelp = "no help topic for the third-placed teams"},
-        // "&Uhr": the clock dialogs are not built yet.
-        {.id = kClock, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
-        {.id = kTimeZone, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
-        {.id = kTimeConverter, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
+        // "&Uhr"
+        {.id = kClock, .handler = &M::CmClock, .helpContext = help::kClockMenu},
+        {.id = kTimeZone, .handler = &M::CmTimeZone, .helpContext = help::kClockMenu},
+        {.id = kTimeConverter, .handler = &M::CmTimeConverter, .helpContext = help::kClockMenu},
         // "&Mannschaften": the teams dialog is not built yet.
         {.id = kTeams, .handler = kNotBuiltYet, .helpContext = help::kTeamMenu},
         {.id = kPlayers,
@@ -454,6 +457,24 @@ void MainWindow::CmSemiFinals() {
 
 void MainWindow::CmFinals() {
     ShowMatchList(views::lists::kFinals);
+}
+
+// --- clock and time zones ----------------------------------------------------------------
+
+void MainWindow::CmClock() {
+    views::ClockDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+// Every list opened afterwards shows its kickoff times in the zone chosen here.
+void MainWindow::CmTimeZone() {
+    views::TimeZoneDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void MainWindow::CmTimeConverter() {
+    views::TimeConverterDialog dialog(*this, session_);
+    dialog.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

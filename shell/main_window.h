@@ -70,6 +70,9 @@ class MainWindow : public platform::FrameWindow {
     void CmQuarterFinals();
     void CmSemiFinals();
     void CmFinals();
+    void CmClock();
+    void CmTimeZone();
+    void CmTimeConverter();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

@@ -114,6 +114,10 @@ ClockText FormatClockTime(int hour, int minute, const RegionalFormat& format) {
     return clock;
 }
 
+std::string TimeSeparator(const RegionalFormat& format) {
+    return Separator(format.timeSeparator);
+}
+
 std::string FormatShortDate(int day, int month, const RegionalFormat& format) {
     const std::string separator = Separator(format.dateSeparator);
     return format.monthBeforeDay ? Padded(month) + separator + Padded(day)

@@ -49,6 +49,9 @@ struct ClockText {
 
 ClockText FormatClockTime(int hour, int minute, const RegionalFormat& format);
 
+// The time separator as every time text writes it (its first two characters).
+std::string TimeSeparator(const RegionalFormat& format);
+
 // "18. 6." (numbers padded with a blank), or " 6.18" with the month first.
 std::string FormatShortDate(int day, int month, const RegionalFormat& format);
 

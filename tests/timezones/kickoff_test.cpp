@@ -108,6 +108,11 @@ TEST(ClockAndShortDate, TextsOfTheClock) {
     EXPECT_EQ(timezones::FormatShortDate(18, 6, German()), "18. 6.");
     EXPECT_EQ(timezones::FormatShortDate(5, 7, German()), " 5. 7.");
     EXPECT_EQ(timezones::FormatShortDate(18, 6, American()), " 6/18");
+    // The clock writes the separator after the minutes on its own.
+    EXPECT_EQ(timezones::TimeSeparator(German()), ":");
+    RegionalFormat longSeparator;
+    longSeparator.timeSeparator = "\u00b7h:";  // two characters of three bytes
+    EXPECT_EQ(timezones::TimeSeparator(longSeparator), "\u00b7h");
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// The clock, the time-zone choice and the converter on the desktop backend,
+// rendered offscreen with the program's own pictures: every text fits its
+// control, the colours and bands stand where the dialogs paint them, the flags
+// fill their areas, and on the clock's map each venue's dot lies beside its
+// city's label. The pictures are kept in TW_SCREENSHOT_DIR when that is set.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
+#include "resources/dialogs/wmuu091_window_zeit_umrechnung.h"
+#include "resources/dialogs/wmuu092_window_zeitzone_setzen.h"
+#include "resources/dialogs/wmuu09_window_zeit_alles.h"
+#include "views/clock_dialog.h"
+#include "views/time_converter_dialog.h"
+#include "views/time_zone_dialog.h"
+
+namespace {
+
+using platform::qt::QtServices;
+using platform::qt::QtWindowHost;
+
+QtServices& Services() {
+    static int argc = 1;
+    static char name[] = "zone_dialogs_render_test";
+    static char* argv[] = {name, nullptr};
+    static QtServices services(argc, argv);
+    return services;
+}
+
+struct Rendered {
+    QImage image;
+    double scale = 1.0;  // pixels per unit of the dialog's scale
+    struct Label {
+        int id;
+        QRect rect;
+        std::string text;
+        QRect needed;  // the text's box when wrapped into the label's width
+    };
+    std::vector<Label> labels;
+
+    QRgb At(double x, double y) const {
+        return image.pixel(static_cast<int>(std::lround(x * scale)),
+                           static_cast<int>(std::lround(y * scale)));
+    }
+    const Label* Find(int id) const {
+        for (const Label& l : labels)
+            if (l.id == id) return &l;
+        return nullptr;
+    }
+};
+
+// Opens the dialog, grabs it once shown (after before(), if given), and
+// closes it by Escape's id.
+Rendered Render(platform::Dialog& dialog, const char* png,
+                const std::function<void(platform::WindowHost&)>& before = {}) {
+    Rendered out;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto& host = dynamic_cast<QtWindowHost&>(dialog.Host());
+            if (before) {
+                before(host);
+                QApplication::processEvents();
+            }
+            out.image = host.Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            out.scale = static_cast<double>(out.image.width()) / dialog.Template()->cx;
+            for (const platform::qt::ControlEntry& c : host.Controls()) {
+                auto* label = qobject_cast<QLabel*>(c.widget);
+                if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
+                const QFontMetrics metrics(label->font());
+                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                          Qt::TextWordWrap, label->text());
+                out.labels.push_back(
+                    {c.id, label->geometry(), label->text().toStdString(), needed});
+            }
+            if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
+                out.image.save(QString::fromUtf8(dir) + "/" + png + ".png");
+            }
+            dialog.Command(platform::kIdCancel, platform::kNotifyClicked);
+        });
+    });
+    dialog.Execute();
+    return out;
+}
+
+void ExpectTextsFit(const Rendered& r) {
+    ASSERT_FALSE(r.image.isNull());
+    for (const Rendered::Label& l : r.labels) {
+        EXPECT_LE(l.needed.width(), l.rect.width()) << l.id << " \"" << l.text << "\"";
+        EXPECT_LE(l.needed.height(), l.rect.height() + 2) << l.id << " \"" << l.text << "\"";
+    }
+}
+
+// How many sampled pixels of an area (scale units) differ from a colour.
+int Painted(const Rendered& r, int left, int top, int right, int bottom, QRgb background) {
+    int painted = 0;
+    for (int y = top + 1; y < bottom; y += 2)
+        for (int x = left + 1; x < right; x += 2) painted += r.At(x, y) != background;
+    return painted;
+}
+
+const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kCyan = qRgb(0, 255, 255);
+const QRgb kMapDot = qRgb(220, 0, 0);
+
+views::Session ProgramSession() {
+    views::Session session;
+    session.programDir = TW_APP_DIR "/";
+    session.referenceOffsetHours = 6;  // Deutschland, where a new session starts
+    return session;
+}
+
+TEST(ZoneDialogsLook, TimeZoneChoice) {
+    namespace id = resources::ids::wmuu092;
+    views::Session session = ProgramSession();
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    views::TimeZoneDialog dialog(frame, session);
+    const Rendered r = Render(dialog, "zone_choice");
+    ExpectTextsFit(r);
+    EXPECT_EQ(r.At(3, 140), kYellow);
+    const resources::ControlTemplate& flag =
+        *resources::FindPlaceholder(*resources::FindDialog(id::kName), id::kFlag);
+    EXPECT_GT(Painted(r, flag.x, flag.y, flag.x + flag.cx, flag.y + flag.cy, kYellow), 100);
+}
+
+TEST(ZoneDialogsLook, ConverterBandsAndFlags) {
+    views::Session session = ProgramSession();
+    session.converterPlace = 49;  // USA (New York)
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    views::TimeConverterDialog dialog(frame, session);
+    const Rendered r = Render(dialog, "converter");
+    ExpectTextsFit(r);
+    // The five cyan bands round the two yellow areas of the lists.
+    EXPECT_EQ(r.At(100, 5), kCyan);
+    EXPECT_EQ(r.At(10, 40), kCyan);
+    EXPECT_EQ(r.At(180, 13), kCyan);
+    EXPECT_EQ(r.At(100, 69), kCyan);
+    EXPECT_EQ(r.At(100, 150), kCyan);
+    EXPECT_EQ(r.At(110, 16), kYellow);
+    EXPECT_EQ(r.At(10, 100), kYellow);
+    EXPECT_EQ(r.At(150, 130), kYellow);
+    // Deutschland's flag on cyan, the USA's on yellow.
+    EXPECT_GT(Painted(r, 190, 15, 275, 70, kCyan), 100);
+    EXPECT_GT(Painted(r, 190, 80, 275, 135, kYellow), 100);
+}
+
+TEST(ZoneDialogsLook, ClockLabelsOnTheirCities) {
+    namespace id = resources::ids::wmuu09;
+    for (const bool clock24h : {true, false}) {
+        SCOPED_TRACE(clock24h ? "24 hours" : "12 hours");
+        views::Session session = ProgramSession();
+        session.regional.clock24h = clock24h;
+        platform::FrameWindow frame(Services(), "Test", 0, "");
+        views::ClockDialog dialog(frame, session);
+        // The computer's time decides the texts, so the test sets the widest
+        // ones: a time with a date in brackets. On a 12-hour clock that text
+        // ("12:59pm (30.12.)") is wider than the labels' 53 units and wraps;
+        // only the time alone is checked there.
+        const std::string longest = clock24h ? "23:59 (30.12.)" : "12:59pm";
+        const Rendered r =
+            Render(dialog, clock24h ? "clock" : "clock_12h", [&](platform::WindowHost& host) {
+                for (int v = 1; v <= 9; ++v) host.SetText(id::VenueTime(v), longest);
+            });
+        ExpectTextsFit(r);
+        EXPECT_EQ(r.At(290, 20), kCyan);
+        for (int v = 1; v <= 9; ++v) {
+            const Rendered::Label* city = r.Find(id::VenueCity(v));
+            const Rendered::Label* time = r.Find(id::VenueTime(v));
+            ASSERT_NE(city, nullptr) << v;
+            ASSERT_NE(time, nullptr) << v;
+            EXPECT_EQ(city->rect.bottom() + 1, time->rect.top()) << "time under the city " << v;
+            EXPECT_EQ(r.image.pixel(city->rect.right() - 1, city->rect.top() + 1), kYellow) << v;
+            // The venue's dot shows within a few units of its label.
+            const QRect near =
+                city->rect.united(time->rect)
+                    .adjusted(-static_cast<int>(8 * r.scale), -static_cast<int>(8 * r.scale),
+                              static_cast<int>(8 * r.scale), 0);
+            int dot = 0;
+            for (int y = std::max(0, near.top()); y <= near.bottom(); ++y)
+                for (int x = std::max(0, near.left()); x <= near.right(); ++x)
+                    dot += r.image.pixel(x, y) == kMapDot;
+            EXPECT_GT(dot, 3) << "no dot beside venue " << v << " " << city->text;
+        }
+    }
+}
+
+}  // namespace

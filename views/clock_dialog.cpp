@@ -1,0 +1,146 @@
+#include "views/clock_dialog.h"
+
+#include <cmath>
+
+#include "resources/dialogs/wmuu09_window_zeit_alles.h"
+#include "resources/format.h"
+#include "resources/help_contexts.h"
+#include "resources/resources.h"
+#include "timezones/kickoff.h"
+#include "views/long_date.h"
+#include "views/picture.h"
+#include "views/zone_dialogs.h"
+
+namespace views {
+
+using resources::LoadString;
+
+namespace {
+
+namespace id = resources::ids::wmuu09;
+
+// Strings.
+constexpr int kPlaceLine = 97;  // " Zeit in %s"
+
+// The map's corner in dialog units, and the margin right of it in scale units.
+constexpr int kMapLeft = 2;
+constexpr int kMapTop = 30;
+constexpr int kMapMarginX = 50;
+constexpr const char* kMapFile = "usa_t3.wmf";
+
+}  // namespace
+
+ClockDialog::ClockDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, id::kName), session_(session) {
+    OnCommand(id::kHelp, &ClockDialog::CmHelp);
+}
+
+// A dialog object that goes while its window is still there stops its timer too.
+ClockDialog::~ClockDialog() {
+    if (IsRealised()) StopTimer();
+}
+
+void ClockDialog::SetupWindow() {
+    platform::WindowHost& host = Host();
+    scale_ = static_cast<double>(ClientRect().Width()) / Template()->cx;
+    const model::Tournament& t = session_.tournament;
+    host.SetText(id::kPlaceLine, resources::Format(LoadString(kPlaceLine),
+                                                   {t.PlaceAt(session_.referencePlace).name}));
+    for (int v = 1; v <= model::kVenueCount; ++v) host.SetText(id::VenueCity(v), t.VenueAt(v).city);
+    Tick();
+    // Without a timer the clock keeps the time of opening.
+    timerRunning_ = host.SetTimer(kTimerId, kTickMilliseconds);
+}
+
+void ClockDialog::OnDestroy() {
+    StopTimer();
+}
+
+void ClockDialog::StopTimer() {
+    if (!timerRunning_) return;
+    timerRunning_ = false;
+    Host().KillTimer(kTimerId);
+}
+
+void ClockDialog::OnTimer(int timerId) {
+    if (timerId == kTimerId) Tick();
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void ClockDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kClock);
+}
+
+// --- the tick ------------------------------------------------------------------------------
+
+void ClockDialog::Tick() {
+    platform::WindowHost& host = Host();
+    const timezones::RegionalFormat& regional = session_.regional;
+    const platform::LocalDateTime now = Sys().Now();
+    timezones::CalendarTime reference{now.day, now.month, now.hour, now.minute};
+    timezones::ShiftTime(reference, 0, 0);
+
+    const bool dateChanged = reference.day != lastDay_ || reference.month != lastMonth_;
+    const bool timeChanged = reference.hour != lastHour_ || reference.minute != lastMinute_;
+    if (dateChanged)
+        host.SetText(id::kDate, FormatLongDate(reference.day, reference.month, regional));
+    if (timeChanged) {
+        const timezones::ClockText clock =
+            timezones::FormatClockTime(reference.hour, reference.minute, regional);
+        host.SetText(id::kHourMinute, clock.text + timezones::TimeSeparator(regional));
+        host.SetText(id::kSuffix, clock.suffix);
+    }
+    host.SetText(id::kSecond, resources::Format("%02d", {now.second}));
+
+    if (dateChanged || timeChanged) {
+        const model::Tournament& t = session_.tournament;
+        for (int v = 1; v <= model::kVenueCount; ++v) {
+            timezones::CalendarTime local = reference;
+            timezones::ShiftTime(local,
+                                 session_.referenceOffsetHours - t.VenueAt(v).offsetFromNewYork,
+                                 session_.referenceOffsetMinutes);
+            const timezones::ClockText clock =
+                timezones::FormatClockTime(local.hour, local.minute, regional);
+            std::string text = clock.text + clock.suffix;
+            if (local.day != reference.day) {
+                text += " (" + timezones::FormatShortDate(local.day, local.month, regional) + ")";
+            }
+            host.SetText(id::VenueTime(v), text);
+        }
+    }
+    lastDay_ = reference.day;
+    lastMonth_ = reference.month;
+    lastHour_ = reference.hour;
+    lastMinute_ = reference.minute;
+}
+
+// --- painting ------------------------------------------------------------------------------
+
+// The map under the labels; each label stands beside its venue's dot. The
+// map's units are the dialog's, so its corner goes where the dialog units put
+// (2, 30), and it is as wide as the client area less 50 units. Its height
+// follows from its proportions, not from the client area: where a backend's
+// dialog units are not square, the labels' rows would otherwise squeeze the
+// map away from the labels' columns.
+void ClockDialog::Paint(platform::Canvas& dc) {
+    const platform::Rect corner =
+        Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
+    const int width = ClientRect().Width() - static_cast<int>(std::lround(kMapMarginX * scale_));
+    dc.Save();
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetViewportOrg(corner.left, corner.top);
+    dc.SetWindowExt(width, width);
+    dc.SetViewportExt(width, width);
+    PlayPicture(dc, session_.programDir + kMapFile);
+    dc.Restore();
+}
+
+// Texts black on yellow boxes over the map, the dialog cyan.
+platform::ControlColors ClockDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    return ZoneDialogColors(kind, platform::kCyan, platform::kBlack,
+                            platform::SolidBrush(platform::kYellow));
+}
+
+}  // namespace views

@@ -1,0 +1,186 @@
+#include "views/time_converter_dialog.h"
+
+#include <cmath>
+#include <utility>
+
+#include "resources/dialogs/wmuu091_window_zeit_umrechnung.h"
+#include "resources/format.h"
+#include "resources/help_contexts.h"
+#include "resources/resources.h"
+#include "timezones/kickoff.h"
+#include "views/zone_dialogs.h"
+
+namespace views {
+
+using resources::LoadString;
+
+namespace {
+
+namespace id = resources::ids::wmuu091;
+
+// Strings.
+constexpr int kPreviousDay = 112;
+constexpr int kNextDay = 113;
+
+// The picture areas, in scale units.
+constexpr platform::Rect kFromFlag{190, 15, 275, 70};
+constexpr platform::Rect kToFlag{190, 80, 275, 135};
+constexpr platform::Rect kResult{125, 80, 188, 135};
+
+// Any day away from a month's end: the conversion only tells whether the
+// day changes.
+constexpr int kConversionDay = 15;
+constexpr int kConversionMonth = 2;
+
+constexpr int kHours = 24;
+constexpr int kMinutes = 60;
+
+// The 12-hour form of an hour: 0 → 12 am, 13 → 1 pm.
+int TwelveHour(int hour, bool& pm) {
+    pm = hour >= 12;
+    if (pm) hour -= 12;
+    return hour == 0 ? 12 : hour;
+}
+
+// One step of a scroll bar's arrows on a value that wraps round.
+int Stepped(int value, int code, int modulus) {
+    if (code == platform::kScrollLineUp) return (value + 1) % modulus;
+    if (code == platform::kScrollLineDown) return (value + modulus - 1) % modulus;
+    return value;
+}
+
+}  // namespace
+
+TimeConverterDialog::TimeConverterDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, id::kName),
+      session_(session),
+      from_(session.referencePlace),
+      to_(session.converterPlace) {
+    OnCommand(id::kHelp, &TimeConverterDialog::CmHelp);
+    OnNotify(id::kHourScroll, &TimeConverterDialog::CmHourScroll);
+    OnNotify(id::kMinuteScroll, &TimeConverterDialog::CmMinuteScroll);
+    OnNotify(id::kToPlaces, &TimeConverterDialog::CmToPlaces);
+    OnNotify(id::kFromPlaces, &TimeConverterDialog::CmFromPlaces);
+}
+
+void TimeConverterDialog::SetupWindow() {
+    platform::WindowHost& host = Host();
+    scale_ = static_cast<double>(ClientRect().Width()) / Template()->cx;
+    for (const auto& [list, place] : {std::pair{id::kFromPlaces, from_}, {id::kToPlaces, to_}}) {
+        AddPlaceNames(host, list, session_.tournament);
+        host.SetCurSel(list, place);
+        host.SetTopIndex(list, place > 0 ? place - 1 : 0);
+    }
+    const platform::LocalDateTime now = Sys().Now();
+    hour_ = now.hour;
+    minute_ = now.minute;
+    Update();
+}
+
+void TimeConverterDialog::OnDestroy() {
+    session_.converterPlace = to_;
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void TimeConverterDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kTimeConverter);
+}
+
+// No carry from one scroll bar into the other: each value wraps round by itself.
+void TimeConverterDialog::CmHourScroll(int code) {
+    hour_ = Stepped(hour_, code, kHours);
+    Update();
+}
+
+void TimeConverterDialog::CmMinuteScroll(int code) {
+    minute_ = Stepped(minute_, code, kMinutes);
+    Update();
+}
+
+void TimeConverterDialog::CmToPlaces(int code) {
+    if (code != platform::kListSelChange) return;
+    const int sel = Host().CurSel(id::kToPlaces);
+    if (sel < 0 || sel >= ShownPlaceCount(session_.tournament)) return;
+    to_ = sel;
+    InvalidateArea(kToFlag);
+    Update();
+}
+
+void TimeConverterDialog::CmFromPlaces(int code) {
+    if (code != platform::kListSelChange) return;
+    const int sel = Host().CurSel(id::kFromPlaces);
+    if (sel < 0 || sel >= ShownPlaceCount(session_.tournament) || sel == from_) return;
+    from_ = sel;
+    InvalidateArea(kFromFlag);
+    Update();
+}
+
+// --- the conversion ------------------------------------------------------------------------
+
+int TimeConverterDialog::ShownHour(int hour, int suffixId) {
+    const timezones::RegionalFormat& regional = session_.regional;
+    if (regional.clock24h) return hour;
+    bool pm = false;
+    const int shown = TwelveHour(hour, pm);
+    Host().SetText(suffixId, pm ? regional.pmSuffix : regional.amSuffix);
+    return shown;
+}
+
+void TimeConverterDialog::Update() {
+    platform::WindowHost& host = Host();
+    host.SetText(id::kFromHour, resources::Format("%02d", {ShownHour(hour_, id::kFromSuffix)}));
+    host.SetText(id::kFromMinute, resources::Format("%02d", {minute_}));
+
+    const model::TimeZonePlace& from = session_.tournament.PlaceAt(from_);
+    const model::TimeZonePlace& to = session_.tournament.PlaceAt(to_);
+    timezones::CalendarTime time{kConversionDay, kConversionMonth, hour_, minute_};
+    timezones::ShiftTime(time, from.offsetHours - to.offsetHours,
+                         from.offsetMinutes - to.offsetMinutes);
+    const int hour = ShownHour(time.hour, id::kResultSuffix);
+    host.SetText(id::kResultTime, resources::Format("%02d : %02d", {hour, time.minute}));
+    if (time.day == kConversionDay) {
+        host.SetText(id::kDayChange, "");
+    } else {
+        host.SetText(id::kDayChange,
+                     LoadString(time.day > kConversionDay ? kNextDay : kPreviousDay));
+    }
+    InvalidateArea(kResult);
+}
+
+void TimeConverterDialog::InvalidateArea(const platform::Rect& units) {
+    InvalidatePicture(Host(), ScaledRect(units, scale_));
+}
+
+// --- painting ------------------------------------------------------------------------------
+
+// Cyan bands round the yellow places of the two lists, then both flags.
+void TimeConverterDialog::Paint(platform::Canvas& dc) {
+    const platform::Rect c = ClientRect();
+    auto at = [this](int units) { return static_cast<int>(std::lround(units * scale_)); };
+    const platform::Rect bands[] = {
+        {c.left, c.top, c.right, at(11)},     {c.left, at(11), at(20), at(66)},
+        {at(120), at(11), c.right, at(66)},   {c.left, at(66), c.right, at(72)},
+        {c.left, at(139), c.right, c.bottom},
+    };
+    dc.Save();
+    dc.SelectBrush(platform::SolidBrush(platform::kCyan));
+    dc.SelectPen(platform::NullPen());
+    for (const platform::Rect& band : bands)
+        dc.Rectangle(band.left, band.top, band.right, band.bottom);
+    dc.Restore();
+
+    const model::Tournament& t = session_.tournament;
+    for (const auto& [area, place] : {std::pair{kFromFlag, from_}, {kToFlag, to_}}) {
+        PaintPictureIn(dc, ScaledRect(area, scale_),
+                       session_.programDir + std::string(t.PlaceAt(place).flagFile));
+    }
+}
+
+// Texts black straight on the yellow dialog and its cyan bands.
+platform::ControlColors TimeConverterDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    return ZoneDialogColors(kind, platform::kYellow, platform::kBlack, platform::NullBrush());
+}
+
+}  // namespace views

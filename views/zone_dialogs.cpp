@@ -1,0 +1,66 @@
+#include "views/zone_dialogs.h"
+
+#include <cmath>
+
+#include "views/picture.h"
+
+namespace views {
+
+int ShownPlaceCount(const model::Tournament& t) {
+    int count = 0;
+    while (count <= t.LastPlaceIndex() && !t.PlaceAt(count).name.empty()) ++count;
+    return count;
+}
+
+void AddPlaceNames(platform::WindowHost& host, int id, const model::Tournament& t) {
+    const int count = ShownPlaceCount(t);
+    for (int place = 0; place < count; ++place) host.AddString(id, t.PlaceAt(place).name);
+}
+
+platform::Rect ScaledRect(const platform::Rect& units, double scale) {
+    auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+    return {scaled(units.left), scaled(units.top), scaled(units.right), scaled(units.bottom)};
+}
+
+void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std::string& path) {
+    dc.Save();
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetViewportOrg(area.left, area.top);
+    dc.SetWindowExt(area.Width(), area.Height());
+    dc.SetViewportExt(area.Width(), area.Height());
+    PlayPicture(dc, path);
+    dc.Restore();
+}
+
+void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {
+    const platform::Rect grown{area.left, area.top, area.right + 1, area.bottom + 1};
+    host.Invalidate(&grown, true);
+}
+
+platform::ControlColors ZoneDialogColors(platform::ControlKind kind, platform::Color dialog,
+                                         platform::Color text, platform::Brush textBrush) {
+    platform::ControlColors colors;
+    switch (kind) {
+        case platform::ControlKind::Button:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Static:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Transparent;
+            colors.textColor = text;
+            colors.brush = textBrush;
+            break;
+        case platform::ControlKind::Dialog:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::SolidBrush(dialog);
+            break;
+        default:
+            break;
+    }
+    return colors;
+}
+
+}  // namespace views
