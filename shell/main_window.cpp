@@ -16,6 +16,7 @@
 #include "shell/results_file.h"
 #include "shell/settings.h"
 #include "views/picture.h"
+#include "views/thirds_dialog.h"
 
 namespace shell {
 
@@ -103,7 +104,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kGroupE, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
         {.id = kGroupF, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
         {.id = kThirds,
-         .handler = kNotBuiltYet,
+         .handler = &M::CmThirds,
          .noHelp = "no help topic for the third-placed teams"},
         // "&Uhr": the clock dialogs are not built yet.
         {.id = kClock, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
@@ -454,6 +455,12 @@ void MainWindow::CmSemiFinals() {
 
 void MainWindow::CmFinals() {
     ShowMatchList(views::lists::kFinals);
+}
+
+// "&Gruppendritte".
+void MainWindow::CmThirds() {
+    views::ThirdsDialog thirds(*this, session_);
+    thirds.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

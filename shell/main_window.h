@@ -70,6 +70,7 @@ class MainWindow : public platform::FrameWindow {
     void CmQuarterFinals();
     void CmSemiFinals();
     void CmFinals();
+    void CmThirds();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();
