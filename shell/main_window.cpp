@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "views/clock_dialog.h"
 #include "views/picture.h"
+#include "views/thirds_dialog.h"
 #include "views/time_converter_dialog.h"
 #include "views/time_zone_dialog.h"
 
@@ -106,7 +107,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kGroupE, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
         {.id = kGroupF, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
         {.id = kThirds,
-         .handler = kNotBuiltYet,
+         .handler = &M::CmThirds,
          .noHelp = "no help topic for the third-placed teams"},
         // "&Uhr"
         {.id = kClock, .handler = &M::CmClock, .helpContext = help::kClockMenu},
@@ -475,6 +476,12 @@ void MainWindow::CmTimeZone() {
 void MainWindow::CmTimeConverter() {
     views::TimeConverterDialog dialog(*this, session_);
     dialog.Execute();
+}
+
+// "&Gruppendritte".
+void MainWindow::CmThirds() {
+    views::ThirdsDialog thirds(*this, session_);
+    thirds.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

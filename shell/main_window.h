@@ -73,6 +73,7 @@ class MainWindow : public platform::FrameWindow {
     void CmClock();
     void CmTimeZone();
     void CmTimeConverter();
+    void CmThirds();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

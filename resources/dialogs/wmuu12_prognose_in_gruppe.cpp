@@ -28,15 +28,16 @@ constexpr ControlTemplate kControls[] = {
     {Static,     -1,                "Qualifizierung",      241,  95,  58,  8},
     {ListBox,    id::kTable,        "",                      7, 104, 292, 34, kSortedRows},
     {Static,     id::kStatusLine,   "",                      7, 144, 292, 10},
-    {PushButton, id::kFinalTables,  "&Endtabellen",          7, 161,  56, 14, kButton},
-    {PushButton, id::kHelp,         "&Hilfe",              183, 161,  56, 14, kButton},
-    {PushButton, id::kClose,        "&Schließen",          243, 161,  56, 14, kButton},
+    {Static,     id::kThirdLine,    "",                      7, 155, 292, 10},
+    {PushButton, id::kFinalTables,  "&Endtabellen",          7, 172,  56, 14, kButton},
+    {PushButton, id::kHelp,         "&Hilfe",              183, 172,  56, 14, kButton},
+    {PushButton, id::kClose,        "&Schließen",          243, 172,  56, 14, kButton},
 };
 
 constexpr DialogTemplate kDialog{
     id::kName,
     "Analyse",
-    0, 0, 306, 182, "System", 10, kControls};
+    0, 0, 306, 193, "System", 10, kControls};
 // clang-format on
 const Registration registerDialog(kDialog);
 

@@ -13,6 +13,7 @@ inline constexpr int kMatches = 2201;          // the group's six matches, not s
 inline constexpr int kTableTitle = 2232;       // "Tabelle der Gruppe" and the letter
 inline constexpr int kTable = 2202;            // places and qualification, not selectable
 inline constexpr int kStatusLine = 2233;       // about lots
+inline constexpr int kThirdLine = 2234;        // about the group's third-placed team
 inline constexpr int kFinalTables = ids::kOk;  // "&Endtabellen"
 inline constexpr int kHelp = 2211;             // "&Hilfe"
 inline constexpr int kClose = ids::kCancel;    // "&Schließen"

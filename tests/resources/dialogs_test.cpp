@@ -306,7 +306,8 @@ std::vector<Required> RequiredControls() {
         namespace id = ids::wmuu12;
         out.push_back({id::kName, {
             {id::kMatches, L}, {id::kTable, L}, {id::kMatchesTitle, S}, {id::kTableTitle, S},
-            {id::kStatusLine, S}, {id::kFinalTables, B}, {id::kClose, B}, {id::kHelp, B}}});
+            {id::kStatusLine, S}, {id::kThirdLine, S}, {id::kFinalTables, B}, {id::kClose, B},
+            {id::kHelp, B}}});
     }
     {
         namespace id = ids::wmuu13;

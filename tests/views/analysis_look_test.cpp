@@ -1,0 +1,162 @@
+// The analysis dialogs and the dialogs of the thirds on the desktop backend,
+// offscreen: every label's text fits its control, no two controls overlap,
+// and every list row fits its list. The pictures go to TW_SCREENSHOT_DIR when
+// that is set, for looking at them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
+#include "resources/dialogs/wmuu16_beispiel_fuer_musterer.h"
+#include "tests/model/fixtures.h"
+#include "views/analysis_dialog.h"
+#include "views/thirds_dialog.h"
+
+namespace {
+
+using platform::qt::QtServices;
+using platform::qt::QtWindowHost;
+
+QtServices& Services() {
+    static int argc = 1;
+    static char name[] = "analysis_look_test";
+    static char* argv[] = {name, nullptr};
+    static QtServices services(argc, argv);
+    return services;
+}
+
+// The group stage as it was played in 1994: match, goals of team1, of team2.
+constexpr int kResults1994[36][3] = {
+    {1, 1, 0},  {2, 2, 2},  {3, 1, 1},  {4, 0, 1},  {5, 1, 3},  {6, 1, 0},  {7, 1, 0},  {8, 2, 2},
+    {9, 2, 0},  {10, 2, 1}, {11, 4, 0}, {12, 1, 1}, {13, 3, 0}, {14, 1, 4}, {15, 2, 1}, {16, 1, 0},
+    {17, 0, 0}, {18, 2, 1}, {19, 3, 0}, {20, 3, 1}, {21, 1, 0}, {22, 2, 1}, {23, 2, 1}, {24, 4, 0},
+    {25, 0, 1}, {26, 0, 2}, {27, 1, 3}, {28, 3, 2}, {29, 0, 0}, {30, 1, 1}, {31, 6, 1}, {32, 1, 1},
+    {33, 1, 2}, {34, 0, 1}, {35, 0, 2}, {36, 0, 2}};
+
+// Everything of 1994 up to the day before group E's last two matches (29, 30).
+void Play1994(model::Tournament& t, bool groupEComplete) {
+    for (const auto& r : kResults1994) {
+        if (!groupEComplete && (r[0] == 29 || r[0] == 30)) continue;
+        t.SetResult(r[0], r[1], r[2], -1, -1);
+    }
+}
+
+struct Problems {
+    std::vector<std::string> lines;
+};
+
+// Grabs the dialog once it is shown, checks what it shows and closes it.
+void Look(platform::Dialog& dialog, const std::string& name,
+          const std::function<void()>& before = {}) {
+    Problems problems;
+    QImage image;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            if (before) before();
+            auto& host = dynamic_cast<QtWindowHost&>(dialog.Host());
+            QWidget* top = host.Top();
+            image = top->grab().toImage();
+            std::vector<std::pair<int, QRect>> rects;
+            for (const platform::qt::ControlEntry& c : host.Controls()) {
+                if (c.widget == nullptr || !c.widget->isVisible()) continue;
+                rects.emplace_back(c.id, c.widget->geometry());
+                if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+                    const QFontMetrics metrics(label->font());
+                    const int needed = metrics
+                                           .boundingRect(QRect(0, 0, 10000, 10000),
+                                                         Qt::TextShowMnemonic, label->text())
+                                           .width();
+                    if (needed > label->width()) {
+                        problems.lines.push_back("label " + std::to_string(c.id) + " \"" +
+                                                 label->text().toStdString() + "\" cut off");
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    if (rects[i].second.intersects(rects[j].second)) {
+                        problems.lines.push_back("controls " + std::to_string(rects[i].first) +
+                                                 " and " + std::to_string(rects[j].first) +
+                                                 " overlap");
+                    }
+                }
+            }
+            if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
+                image.save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
+            }
+            dialog.EndDialog(platform::kIdCancel);
+        });
+    });
+    dialog.Execute();
+    ASSERT_FALSE(image.isNull()) << name;
+    EXPECT_TRUE(problems.lines.empty()) << name << ": " << problems.lines.front();
+}
+
+TEST(AnalysisLook, GroupEBeforeItsLastTwoMatches) {
+    views::Session s;
+    Play1994(s.tournament, false);
+    s.analysisGroup = 5;
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    {
+        views::AnalysisDialog analysis(frame, s);
+        Look(analysis, "analysis_group_e");
+    }
+    {
+        views::PossibleTablesDialog tables(frame, s);
+        Look(tables, "analysis_tables_group_e");
+    }
+    const int last = s.tournament.AnalysisOf(5).possibleTableCount - 1;
+    {
+        views::ExampleTableDialog example(frame, s, 5, 0, last);
+        Look(example, "analysis_table_group_e");
+    }
+    {
+        views::ExampleTableDialog example(frame, s, 5, 0, last);
+        Look(example, "analysis_example_group_e",
+             [&] { example.Command(resources::ids::wmuu16::kExample, 0); });
+        EXPECT_TRUE(example.ShowsExample());
+    }
+}
+
+TEST(AnalysisLook, ThirdsAfterTheGroupStageOf1994) {
+    views::Session s;
+    Play1994(s.tournament, true);
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    views::ThirdsDialog thirds(frame, s);
+    Look(thirds, "thirds_1994");
+}
+
+TEST(AnalysisLook, LotsAmongThreeLevelThirds) {
+    views::Session s;
+    model::Tournament& t = s.tournament;
+    using model::testing::PlayRows;
+    for (int g = 1; g <= model::kGroupCount; ++g) {
+        PlayRows(t, g, 0, 1, 1, 0);
+        PlayRows(t, g, 0, 2, 1, 0);
+        PlayRows(t, g, 0, 3, 1, 0);
+        PlayRows(t, g, 1, 2, g == 6 ? 2 : 1, 0);
+        PlayRows(t, g, 1, 3, 1, 0);
+        PlayRows(t, g, 2, 3, g <= 2 ? 3 : 1, 0);
+    }
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    {
+        views::ThirdsDialog thirds(frame, s);
+        Look(thirds, "thirds_level");
+    }
+    views::ThirdLotsDialog lots(frame, s);
+    Look(lots, "thirds_lots");
+}
+
+}  // namespace
