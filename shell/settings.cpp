@@ -20,6 +20,7 @@ constexpr std::size_t kMaxPathText = 4095;
 constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 constexpr std::size_t kMaxIntlText = 63;
 constexpr int kLastPlaceIndex = 53;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string ConfigDirectory() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
@@ -38,7 +39,7 @@ bool DirectoryWritable(const std::string& dir) {
 // Lines end in CR LF, LF or a lone CR; a UTF-8 byte order mark in front is
 // what some editors write and means nothing here.
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
@@ -136,6 +137,9 @@ std::string FormatSettings(const views::Session& session) {
         ext = views::kDefaultResultsExt;
     }
     std::string text;
+    // Reading drops one byte order mark in front; a directory that starts with
+    // one keeps it behind a mark of its own.
+    if (dir.starts_with(kByteOrderMark)) text = kByteOrderMark;
     for (const std::string& line :
          {dir, name, ext,
           std::to_string(session.referencePlace), std::to_string(session.converterPlace),
