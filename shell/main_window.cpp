@@ -365,9 +365,8 @@ MainWindow::LoadOutcome MainWindow::LoadCurrentResults() {
     if (loaded != 0) {
         const std::string copy = RecoverableCopy(session_);
         if (copy.empty()) return loaded == -1 ? LoadOutcome::Missing : LoadOutcome::Damaged;
-        const std::string text =
-            resources::Format(LoadString(strings::kOfferCopy),
-                              {ResultsPath(session_, session_.resultsExt), copy});
+        const std::string text = resources::Format(
+            LoadString(strings::kOfferCopy), {ResultsPath(session_, session_.resultsExt), copy});
         if (Sys().MessageBox(this, text, LoadString(strings::kCaptionRecover),
                              platform::kMbYesNo | platform::kMbIconExclamation) != kIdYes) {
             return LoadOutcome::Declined;
@@ -398,17 +397,15 @@ void MainWindow::ShowRepairs(const LoadRepairs& repairs) {
         return list;
     };
     if (!repairs.matches.empty()) {
-        text += "\n" + resources::Format(LoadString(strings::kRepairedMatches),
-                                         {listed(repairs.matches, [](int m) {
-                                             return std::to_string(m);
-                                         })});
+        text += "\n" + resources::Format(
+                           LoadString(strings::kRepairedMatches),
+                           {listed(repairs.matches, [](int m) { return std::to_string(m); })});
     }
     if (!repairs.groups.empty()) {
-        text += "\n" + resources::Format(LoadString(strings::kRepairedGroups),
-                                         {listed(repairs.groups, [](int g) {
-                                             return std::string(
-                                                 1, model::Tournament::GroupLetter(g));
-                                         })});
+        text += "\n" + resources::Format(
+                           LoadString(strings::kRepairedGroups), {listed(repairs.groups, [](int g) {
+                               return std::string(1, model::Tournament::GroupLetter(g));
+                           })});
     }
     Sys().MessageBox(this, text, LoadString(strings::kCaptionReadError),
                      platform::kMbOk | platform::kMbIconExclamation);

@@ -186,8 +186,8 @@ bool SameExtension(std::string_view a, std::string_view b) {
 
 bool HoldsValidResults(const std::string& path) {
     std::vector<unsigned char> bytes;
-    return platform::FileExists(path) &&
-           platform::ReadFileBytes(path, bytes, kResultsFileSize) && ValidResultsBytes(bytes);
+    return platform::FileExists(path) && platform::ReadFileBytes(path, bytes, kResultsFileSize) &&
+           ValidResultsBytes(bytes);
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ SaveNames SaveNamesOf(const views::Session& session) {
                        ? names.target + session.backupExt
                        : base + session.backupExt;
     names.temporary = SameExtension(parts.extension, kTemporaryExt) ? names.target + kTemporaryExt
-                                                                     : base + kTemporaryExt;
+                                                                    : base + kTemporaryExt;
     return names;
 }
 

@@ -65,6 +65,7 @@ std::string RecoverableCopy(const views::Session& session);
 // Writes the results through the .tmp file, keeping the previous file as .bak:
 // the results name always holds the old or the complete new file. False when
 // any step failed.
-bool SaveResults(const views::Session& session, platform::FileSystem& files = platform::SystemFiles());
+bool SaveResults(const views::Session& session,
+                 platform::FileSystem& files = platform::SystemFiles());
 
 }  // namespace shell

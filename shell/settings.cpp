@@ -141,9 +141,8 @@ std::string FormatSettings(const views::Session& session) {
     // one keeps it behind a mark of its own.
     if (dir.starts_with(kByteOrderMark)) text = kByteOrderMark;
     for (const std::string& line :
-         {dir, name, ext,
-          std::to_string(session.referencePlace), std::to_string(session.converterPlace),
-          std::to_string(session.currentTeam)}) {
+         {dir, name, ext, std::to_string(session.referencePlace),
+          std::to_string(session.converterPlace), std::to_string(session.currentTeam)}) {
         text += line;
         text += "\r\n";
     }

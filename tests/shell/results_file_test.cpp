@@ -326,10 +326,10 @@ TEST_F(ResultsFileOnDisk, BackupAndTemporaryNamesNeverMeetTheFile) {
         const char* backup;
         const char* temporary;
     };
-    for (const Case& c : {Case{".bak", "results.bak.bak", "results.tmp"},
-                          Case{".BAK", "results.BAK.bak", "results.tmp"},
-                          Case{".tmp", "results.bak", "results.tmp.tmp"},
-                          Case{"", "results.bak", "results.tmp"}}) {
+    for (const Case& c :
+         {Case{".bak", "results.bak.bak", "results.tmp"},
+          Case{".BAK", "results.BAK.bak", "results.tmp"},
+          Case{".tmp", "results.bak", "results.tmp.tmp"}, Case{"", "results.bak", "results.tmp"}}) {
         session_.resultsExt = c.ext;
         session_.tournament.ResetResults();
         const std::vector<unsigned char> old = EncodeResults(session_.tournament);

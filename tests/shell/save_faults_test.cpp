@@ -37,9 +37,7 @@ class FaultyFiles : public platform::FileSystem {
     int steps = 0;
     bool injected = false;
 
-    int Create(const std::string& path) override {
-        return Fails() ? -1 : FileSystem::Create(path);
-    }
+    int Create(const std::string& path) override { return Fails() ? -1 : FileSystem::Create(path); }
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (Fails()) return -1;
         return FileSystem::Write(fd, data, maxWrite != 0 ? std::min(size, maxWrite) : size);
@@ -89,9 +87,9 @@ Bytes Encoded(int v) {
 // What the folder holds before the saves.
 struct Start {
     const char* what;
-    bool target;       // results.dat holds version 1
-    bool damaged;      // results.dat holds 0 bytes
-    bool backup;       // results.bak holds version 0
+    bool target;   // results.dat holds version 1
+    bool damaged;  // results.dat holds 0 bytes
+    bool backup;   // results.bak holds version 0
     bool strayTemporary;
 };
 constexpr Start kStarts[] = {
@@ -151,7 +149,8 @@ class Folder {
         if (!newOne && lastSaved_) {
             const bool oldUnderName = target == lastSaved_;
             const bool oldInBackup = Get(".bak") == lastSaved_;
-            EXPECT_TRUE(oldUnderName || oldInBackup) << context << ": the last saved results are lost";
+            EXPECT_TRUE(oldUnderName || oldInBackup)
+                << context << ": the last saved results are lost";
             if (!damagedStart_) {
                 EXPECT_TRUE(oldUnderName) << context << ": name lost its file";
             }
@@ -183,10 +182,12 @@ TEST(SaveFaults, EveryStepFailingOnceOrFromThenOnKeepsTheResults) {
         for (std::size_t maxWrite : {std::size_t{0}, std::size_t{100}}) {
             const int steps = StepsOfASave(start, maxWrite);
             ASSERT_GE(steps, 5) << start.what;
-            for (FaultyFiles::Mode mode : {FaultyFiles::Mode::Once, FaultyFiles::Mode::FromThenOn}) {
+            for (FaultyFiles::Mode mode :
+                 {FaultyFiles::Mode::Once, FaultyFiles::Mode::FromThenOn}) {
                 for (int at = 0; at < steps; ++at) {
                     const std::string context =
-                        std::string(start.what) + (mode == FaultyFiles::Mode::Once ? ", once" : ", from then on") +
+                        std::string(start.what) +
+                        (mode == FaultyFiles::Mode::Once ? ", once" : ", from then on") +
                         ", step " + std::to_string(at) + (maxWrite != 0 ? ", short writes" : "");
                     Folder folder(start);
                     folder.damagedStart_ = start.damaged;
@@ -197,7 +198,8 @@ TEST(SaveFaults, EveryStepFailingOnceOrFromThenOnKeepsTheResults) {
                     // Three saves in a row under the fault, then one on a healed disk.
                     for (int v = 2; v <= 4; ++v) {
                         const bool before = files.injected;
-                        const bool ok = folder.Save(v, files, context + ", save " + std::to_string(v));
+                        const bool ok =
+                            folder.Save(v, files, context + ", save " + std::to_string(v));
                         if (files.injected && !before) {
                             EXPECT_FALSE(ok) << context << ": failure not reported";
                             ++injected;

@@ -56,7 +56,8 @@ TEST(Settings, ParsesSixLinesWithTheirLimits) {
 TEST(Settings, DamagedFilesAreRejected) {
     for (const char* contents :
          {"", "\r\nresults\r\n.dat\r\n10\r\n38\r\n", "\r\nresults\r\n.dat\r\nzehn\r\n38\r\n9\r\n",
-          "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n", "\r\nres\tults\r\n.dat\r\n10\r\n38\r\n9\r\n"}) {
+          "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n",
+          "\r\nres\tults\r\n.dat\r\n10\r\n38\r\n9\r\n"}) {
         views::Session s;
         EXPECT_FALSE(shell::ParseSettings(contents, s)) << contents;
     }

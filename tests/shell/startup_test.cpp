@@ -143,9 +143,8 @@ TEST_F(Startup, SurvivingCopyIsOfferedAndSavedBackUnderTheName) {
         if (c.damaged) Write("results.dat", c.damaged);
         Write(c.copy, Encoded(WithResults()));
         // Taken, then saved at closing: Yes to the question, OK to overwriting.
-        const std::string transcript =
-            Run("start\ncommand 2\nanswer YES\nclose\nanswer YES\n" +
-                std::string(c.damaged ? "answer OK\n" : ""));
+        const std::string transcript = Run("start\ncommand 2\nanswer YES\nclose\nanswer YES\n" +
+                                           std::string(c.damaged ? "answer OK\n" : ""));
         EXPECT_NE(transcript.find("box \"Ergebnisdatei wiederherstellen\""), std::string::npos)
             << c.what << transcript;
         EXPECT_NE(transcript.find(c.copy), std::string::npos) << c.what;
@@ -180,14 +179,13 @@ TEST_F(Startup, RepairsOfTheFileAreReported) {
 // File names that could not stand on a line of wm1994.ini are refused where
 // the user picks them.
 TEST_F(Startup, NamesWithControlCharactersAreRefused) {
-    const std::string transcript = Run(
-        "start\ncommand 2\ncommand 104\nfile \"<programDir>/neu\\nzeile.dat\"\nanswer OK\n"
-        "command 102\nfile \"<programDir>/a\\tb.dat\"\nanswer OK\nclose\n");
+    const std::string transcript =
+        Run("start\ncommand 2\ncommand 104\nfile \"<programDir>/neu\\nzeile.dat\"\nanswer OK\n"
+            "command 102\nfile \"<programDir>/a\\tb.dat\"\nanswer OK\nclose\n");
     EXPECT_NE(transcript.find("box \"Ergebnisdatei speichern unter\" \"Der Dateiname"),
               std::string::npos)
         << transcript;
-    EXPECT_NE(transcript.find("box \"Ergebnisdatei öffnen\" \"Der Dateiname"),
-              std::string::npos)
+    EXPECT_NE(transcript.find("box \"Ergebnisdatei öffnen\" \"Der Dateiname"), std::string::npos)
         << transcript;
     EXPECT_FALSE(fs::exists(dir_ / "neu\nzeile.dat"));
     // Still the new, unnamed file of the first start.
