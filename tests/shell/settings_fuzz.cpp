@@ -11,7 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view contents(reinterpret_cast<const char*>(data), size);
-    views::Session read;
+    // A session holds a whole tournament: made once, and every field that
+    // ParseSettings fills is set anew by each successful parse.
+    static views::Session read, again;
     if (!shell::ParseSettings(contents, read)) return 0;
     if (platform::HasControlCharacters(read.resultsDir + read.resultsName + read.resultsExt)) {
         __builtin_trap();
@@ -22,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     const std::string written = shell::FormatSettings(read);
-    views::Session again;
     if (!shell::ParseSettings(written, again) || shell::FormatSettings(again) != written) {
         __builtin_trap();
     }
