@@ -403,15 +403,16 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
 
     // Results file: a surviving copy, repairs on loading, names that cannot be kept.
     {5140,
-     "Die Ergebnisdatei\n%s\nfehlt oder ist beschädigt. Erhalten ist aber eine\n"
-     "vollständige Kopie:\n%s\nSoll diese Kopie geladen werden?"},
+     "Die Ergebnisdatei\n%s\nfehlt oder ist beschädigt.\nErhalten ist aber eine vollständige "
+     "Kopie:\n"
+     "%s\nSoll diese Kopie geladen werden?"},
     {5141, "Ergebnisdatei wiederherstellen"},
-    {5142, "Beim Lesen der Ergebnisdatei wurden unstimmige Angaben gelöscht."},
+    {5142, "Beim Lesen der Ergebnisdatei wurden\nunstimmige Angaben gelöscht."},
     {5143, "Ergebnisse der Spiele: %s"},
     {5144, "Ränge und Lose der Gruppen: %s"},
     {5145,
-     "Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch)\n"
-     "und kann nicht verwendet werden."},
+     "Der Dateiname enthält ein Steuerzeichen\n(etwa einen Zeilenumbruch) und kann\n"
+     "nicht verwendet werden."},
 });
 
 constexpr bool StrictlyAscending() {
