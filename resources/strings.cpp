@@ -20,6 +20,8 @@
 //    161-169                           their captions, commands 106, 107, 242-245, 902-904
 //    170-195                           messages about a damaged help file
 //   5100-5113                          the help viewer's words and the message-box buttons
+//   5140-5145                          a surviving copy of the results file, repairs made
+//                                      while loading, refused file names
 //   5029  "........"                   team not yet known in list rows
 //   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
 //   5031  "Sieger aus %d"              slot of a knockout match fed by a winner
@@ -398,6 +400,19 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5111, "Abbrechen"},
     {5112, "&Ja"},
     {5113, "&Nein"},
+
+    // Results file: a surviving copy, repairs on loading, names that cannot be kept.
+    {5140,
+     "Die Ergebnisdatei\n%s\nfehlt oder ist beschädigt.\nErhalten ist aber eine vollständige "
+     "Kopie:\n"
+     "%s\nSoll diese Kopie geladen werden?"},
+    {5141, "Ergebnisdatei wiederherstellen"},
+    {5142, "Beim Lesen der Ergebnisdatei wurden\nunstimmige Angaben gelöscht."},
+    {5143, "Ergebnisse der Spiele: %s"},
+    {5144, "Ränge und Lose der Gruppen: %s"},
+    {5145,
+     "Der Dateiname enthält ein Steuerzeichen\n(etwa einen Zeilenumbruch) und kann\n"
+     "nicht verwendet werden."},
 });
 
 constexpr bool StrictlyAscending() {

@@ -203,12 +203,16 @@ void MainWindow::InitialiseData() {
     session_.appTitle = std::string(LoadString(strings::kAppTitle));
     ReadSettings(session_);
     settingsRead_ = true;
-    // A missing or unreadable results file silently gives a new, unnamed one.
-    if (LoadResults(session_) != 0) {
+    // A missing results file silently gives a new, unnamed one; a damaged one
+    // is reported, and a surviving copy of either is offered.
+    const LoadOutcome outcome =
+        session_.resultsName.empty() ? LoadOutcome::Missing : LoadCurrentResults();
+    if (outcome == LoadOutcome::Damaged) ShowReadError();
+    if (outcome != LoadOutcome::Loaded) {
         session_.tournament.ResetResults();
         session_.resultsName.clear();
+        session_.MarkResultsSaved();
     }
-    session_.MarkResultsSaved();
     const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
     session_.referenceOffsetHours = place.offsetHours;
     session_.referenceOffsetMinutes = place.offsetMinutes;
@@ -344,6 +348,73 @@ bool MainWindow::ConfirmDiscard() {
     return true;
 }
 
+void MainWindow::ShowReadError() {
+    Sys().MessageBox(this, LoadString(strings::kReadError), LoadString(strings::kCaptionReadError),
+                     platform::kMbOk);
+}
+
+// A name with a line break or a NUL could not be kept in wm1994.ini, and the
+// system would see a shorter name than the user picked.
+bool MainWindow::RefuseControlCharacters(const std::string& path, std::string_view caption) {
+    if (!platform::HasControlCharacters(path)) return false;
+    Sys().MessageBox(this, LoadString(strings::kControlCharacterName), caption,
+                     platform::kMbOk | platform::kMbIconExclamation);
+    return true;
+}
+
+MainWindow::LoadOutcome MainWindow::LoadCurrentResults() {
+    LoadRepairs repairs;
+    int loaded = LoadResults(session_, &repairs);
+    bool fromCopy = false;
+    if (loaded != 0) {
+        const std::string copy = RecoverableCopy(session_);
+        if (copy.empty()) return loaded == -1 ? LoadOutcome::Missing : LoadOutcome::Damaged;
+        const std::string text = resources::Format(
+            LoadString(strings::kOfferCopy), {ResultsPath(session_, session_.resultsExt), copy});
+        if (Sys().MessageBox(this, text, LoadString(strings::kCaptionRecover),
+                             platform::kMbYesNo | platform::kMbIconExclamation) != kIdYes) {
+            return LoadOutcome::Declined;
+        }
+        loaded = LoadResultsFrom(session_, copy, &repairs);
+        if (loaded != 0) return LoadOutcome::Damaged;
+        fromCopy = true;
+    }
+    if (!repairs.empty()) ShowRepairs(repairs);
+    // What was loaded is not what the file under the name holds: closing asks
+    // until it is saved there.
+    if (fromCopy || !repairs.empty()) {
+        session_.MarkResultsUnsaved();
+    } else {
+        session_.MarkResultsSaved();
+    }
+    return LoadOutcome::Loaded;
+}
+
+void MainWindow::ShowRepairs(const LoadRepairs& repairs) {
+    std::string text(LoadString(strings::kRepairedOnLoad));
+    auto listed = [](const std::vector<int>& items, auto name) {
+        std::string list;
+        for (int item : items) {
+            if (!list.empty()) list += ", ";
+            list += name(item);
+        }
+        return list;
+    };
+    if (!repairs.matches.empty()) {
+        text += "\n" + resources::Format(
+                           LoadString(strings::kRepairedMatches),
+                           {listed(repairs.matches, [](int m) { return std::to_string(m); })});
+    }
+    if (!repairs.groups.empty()) {
+        text += "\n" + resources::Format(
+                           LoadString(strings::kRepairedGroups), {listed(repairs.groups, [](int g) {
+                               return std::string(1, model::Tournament::GroupLetter(g));
+                           })});
+    }
+    Sys().MessageBox(this, text, LoadString(strings::kCaptionReadError),
+                     platform::kMbOk | platform::kMbIconExclamation);
+}
+
 void MainWindow::CmNew() {
     if (!ConfirmDiscard()) return;
     session_.resultsName.clear();
@@ -361,16 +432,18 @@ void MainWindow::CmOpen() {
                          resources::FindDialog(resources::ids::file_dialogs::kOpenName)->caption,
                          session_.resultsDir + "*" + session_.resultsExt);
     if (!path) return;
+    const std::string_view caption =
+        resources::FindDialog(resources::ids::file_dialogs::kOpenName)->caption;
+    if (RefuseControlCharacters(*path, caption)) return;
     SetResultsPath(session_, *path);
-    if (LoadResults(session_) != 0) {
-        Sys().MessageBox(this, LoadString(strings::kReadError),
-                         LoadString(strings::kCaptionReadError), platform::kMbOk);
+    if (LoadCurrentResults() != LoadOutcome::Loaded) {
+        ShowReadError();
         session_.tournament.ResetResults();
         session_.resultsName.clear();
         session_.resultsDir = keptDir;
         session_.resultsExt = keptExt;
+        session_.MarkResultsSaved();
     }
-    session_.MarkResultsSaved();
     SetResultsCaption();
 }
 
@@ -394,6 +467,10 @@ void MainWindow::CmSaveAs() {
                          resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption,
                          session_.resultsDir + "*" + session_.resultsExt);
     if (!path) return;
+    if (RefuseControlCharacters(
+            *path, resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption)) {
+        return;
+    }
     // The new name is current from here on, also if the next question is declined.
     SetResultsPath(session_, *path);
     if (platform::FileExists(ResultsPath(session_, session_.resultsExt))) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/window.h"
+#include "shell/results_file.h"
 #include "views/match_list_dialog.h"
 #include "views/session.h"
 
@@ -54,6 +55,14 @@ class MainWindow : public platform::FrameWindow {
     void OpenDocument(const char* program, const char* fileName);
     bool ConfirmDiscard();
     void SaveAndCaption();
+    // How loading the current results file ended: loaded (from the file or,
+    // at the user's wish, from a surviving copy), no file, a damaged file
+    // without a copy, or the offered copy declined.
+    enum class LoadOutcome { Loaded, Missing, Damaged, Declined };
+    LoadOutcome LoadCurrentResults();
+    void ShowRepairs(const LoadRepairs& repairs);
+    void ShowReadError();
+    bool RefuseControlCharacters(const std::string& path, std::string_view caption);
     void ShowMatchList(const views::MatchListKind& kind);
 
     // --- commands ---------------------------------------------------------------

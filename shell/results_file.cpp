@@ -1,5 +1,8 @@
 #include "shell/results_file.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/files.h"
 
 namespace shell {
@@ -7,6 +10,7 @@ namespace {
 
 constexpr std::size_t kMatchRecord = 7;
 constexpr std::size_t kGroupRecord = 7;
+constexpr const char* kTemporaryExt = ".tmp";
 constexpr std::size_t kGroupsOffset = model::kMatchCount * kMatchRecord;
 
 unsigned char Byte(int value) {
@@ -59,36 +63,73 @@ std::vector<unsigned char> EncodeResults(const model::Tournament& tournament) {
     return bytes;
 }
 
-int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tournament) {
-    tournament.ResetResults();
-    if (bytes.size() < kResultsFileSize) return -2;
-
-    // Everything is checked before anything is stored, so that an invalid file
-    // leaves the reset state behind.
+bool ValidResultsBytes(std::span<const unsigned char> bytes) {
+    if (bytes.size() < kResultsFileSize) return false;
     for (int m = 1; m <= model::kMatchCount; ++m) {
         const unsigned char* record = bytes.data() + (m - 1) * kMatchRecord;
         int value = 0;
-        if (record[0] > model::kTeamCount || record[1] > model::kTeamCount) return -2;
+        if (record[0] > model::kTeamCount || record[1] > model::kTeamCount) return false;
         for (int i = 2; i < 6; ++i) {
-            if (!ResultValue(record[i], value)) return -2;
+            if (!ResultValue(record[i], value)) return false;
         }
-        if (record[6] > 2) return -2;
+        if (record[6] > 2) return false;
         // The program only ever writes the scheduled teams of a group match;
         // anything else would break the group of the match.
         const model::TeamPair scheduled = model::ScheduledTeams(m);
         if (model::Tournament::IsGroupMatch(m) &&
             (record[0] != scheduled.team1 || record[1] != scheduled.team2)) {
-            return -2;
+            return false;
         }
     }
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const unsigned char* record = bytes.data() + kGroupsOffset + (g - 1) * kGroupRecord;
-        if (record[0] > 2 || record[1] > 1) return -2;
+        if (record[0] > 2 || record[1] > 1) return false;
         for (int i = 3; i < 7; ++i) {
             const int place = Signed(record[i]);
-            if (place < 0 || place > 4) return -2;
+            if (place < 0 || place > 4) return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+bool AnyResultValue(const model::MatchResult& r) {
+    return r.goals1 >= 0 || r.goals2 >= 0 || r.penalties1 >= 0 || r.penalties2 >= 0;
+}
+
+bool SameResult(const model::MatchResult& a, const model::MatchResult& b) {
+    return a.goals1 == b.goals1 && a.goals2 == b.goals2 && a.penalties1 == b.penalties1 &&
+           a.penalties2 == b.penalties2;
+}
+
+LoadRepairs RepairsOf(const model::StoredResults& stored, const model::StoredResults& loaded) {
+    LoadRepairs repairs;
+    for (int m = 1; m <= model::kMatchCount; ++m) {
+        const auto& was = stored.matches[static_cast<std::size_t>(m)].result;
+        const auto& now = loaded.matches[static_cast<std::size_t>(m)].result;
+        if (AnyResultValue(was) && !SameResult(was, now)) repairs.matches.push_back(m);
+    }
+    for (int g = 1; g <= model::kGroupCount; ++g) {
+        const model::StoredGroup& was = stored.groups[static_cast<std::size_t>(g)];
+        const model::StoredGroup& now = loaded.groups[static_cast<std::size_t>(g)];
+        if (was.rankState != now.rankState || was.thirdQualifiedByLot != now.thirdQualifiedByLot ||
+            (was.thirdLotDecided != 0) != (now.thirdLotDecided != 0) || was.places != now.places) {
+            repairs.groups.push_back(g);
+        }
+    }
+    return repairs;
+}
+
+}  // namespace
+
+int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tournament,
+                  LoadRepairs* repairs) {
+    tournament.ResetResults();
+    if (repairs != nullptr) *repairs = {};
+    // Everything is checked before anything is stored, so that an invalid file
+    // leaves the reset state behind.
+    if (!ValidResultsBytes(bytes)) return -2;
 
     model::StoredResults stored;
     for (int m = 1; m <= model::kMatchCount; ++m) {
@@ -107,41 +148,89 @@ int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tourn
         group.thirdLotDecided = record[2];
         for (std::size_t p = 0; p < 4; ++p) group.places[p] = Signed(record[3 + p]);
     }
-    tournament.LoadStored(stored);
+    if (tournament.LoadStored(stored) != 0 && repairs != nullptr) {
+        *repairs = RepairsOf(stored, tournament.Stored());
+    }
     return 0;
 }
 
-int LoadResults(views::Session& session) {
+int LoadResultsFrom(views::Session& session, const std::string& path, LoadRepairs* repairs) {
     session.tournament.ResetResults();
-    const std::string path = ResultsPath(session, session.resultsExt);
-    if (!platform::FileExists(path)) return -1;
+    if (repairs != nullptr) *repairs = {};
+    switch (platform::KindOf(path)) {
+        case platform::FileKind::Missing:
+            return -1;
+        case platform::FileKind::Other:
+            return -2;
+        case platform::FileKind::Regular:
+            break;
+    }
     // Only the layout's bytes are read, whatever file the user picked.
     std::vector<unsigned char> bytes;
     if (!platform::ReadFileBytes(path, bytes, kResultsFileSize)) return -2;
-    return DecodeResults(bytes, session.tournament);
+    return DecodeResults(bytes, session.tournament, repairs);
 }
 
-// With an existing target, the new contents are complete on disk before the old
-// file is moved aside, so that at every moment either the old or the new file
-// is intact.
-bool SaveResults(const views::Session& session) {
-    const std::string target = ResultsPath(session, session.resultsExt);
-    const std::string backup = ResultsPath(session, session.backupExt);
-    const std::string temporary = ResultsPath(session, ".tmp");
-    const std::vector<unsigned char> bytes = EncodeResults(session.tournament);
+int LoadResults(views::Session& session, LoadRepairs* repairs) {
+    return LoadResultsFrom(session, ResultsPath(session, session.resultsExt), repairs);
+}
 
-    auto moveTargetToBackup = [&] {
-        if (platform::FileExists(backup) && !platform::EraseFile(backup)) return false;
-        return platform::RenameFile(target, backup);
-    };
+namespace {
 
-    if (!platform::FileExists(target)) return platform::WriteFileDurably(target, bytes);
-    if (platform::FileExists(temporary)) {
-        // A stray temporary file from an earlier save stays where it is.
-        return moveTargetToBackup() && platform::WriteFileDurably(target, bytes);
+bool SameExtension(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool HoldsValidResults(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    return platform::FileExists(path) && platform::ReadFileBytes(path, bytes, kResultsFileSize) &&
+           ValidResultsBytes(bytes);
+}
+
+}  // namespace
+
+SaveNames SaveNamesOf(const views::Session& session) {
+    const std::string named = ResultsPath(session, session.resultsExt);
+    SaveNames names;
+    // Saved through a link, the real file gets the new contents, beside its own backup.
+    if (!platform::ResolveLinks(named, names.target)) names.target = named;
+    const platform::PathParts parts = platform::SplitPath(names.target);
+    const std::string base = parts.directory + parts.name;
+    // Compared without case: on a file system that ignores it, "WM.BAK" is
+    // the backup of "WM.bak".
+    names.backup = SameExtension(parts.extension, session.backupExt)
+                       ? names.target + session.backupExt
+                       : base + session.backupExt;
+    names.temporary = SameExtension(parts.extension, kTemporaryExt) ? names.target + kTemporaryExt
+                                                                    : base + kTemporaryExt;
+    return names;
+}
+
+std::string RecoverableCopy(const views::Session& session) {
+    const SaveNames names = SaveNamesOf(session);
+    std::string best;
+    long long bestTime = 0;
+    for (const std::string& copy : {names.temporary, names.backup}) {
+        if (!HoldsValidResults(copy)) continue;
+        const long long time = platform::ModificationTime(copy);
+        if (best.empty() || time > bestTime) {
+            best = copy;
+            bestTime = time;
+        }
     }
-    return platform::WriteFileDurably(temporary, bytes) && moveTargetToBackup() &&
-           platform::RenameFile(temporary, target);
+    return best;
+}
+
+bool SaveResults(const views::Session& session, platform::FileSystem& files) {
+    const SaveNames names = SaveNamesOf(session);
+    platform::Replacement replacement{names.target, names.temporary, names.backup};
+    // Only a valid file is worth a backup: a damaged one must not push out
+    // the last good backup.
+    if (!HoldsValidResults(names.target)) replacement.backup.clear();
+    return platform::ReplaceFileDurably(replacement, EncodeResults(session.tournament), files);
 }
 
 }  // namespace shell

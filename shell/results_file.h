@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/tournament.h"
+#include "platform/files.h"
 #include "views/session.h"
 
 namespace shell {
@@ -22,15 +23,49 @@ std::string ResultsPath(const views::Session& session, std::string_view extensio
 // Splits a chosen path into resultsDir, resultsName and resultsExt.
 void SetResultsPath(views::Session& session, std::string_view path);
 
+// What loading had to put right although every byte was in range: the matches
+// whose stored result was cleared or changed and the groups whose places or
+// lots were reset, each ascending.
+struct LoadRepairs {
+    std::vector<int> matches;
+    std::vector<int> groups;
+
+    bool empty() const { return matches.empty() && groups.empty(); }
+};
+
 std::vector<unsigned char> EncodeResults(const model::Tournament& tournament);
+// True when the bytes pass every check of reading.
+bool ValidResultsBytes(std::span<const unsigned char> bytes);
 // Resets the tournament, checks every byte and stores the results and lots.
 // 0 when the bytes were valid, −2 otherwise (the tournament is then reset).
-int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tournament);
+int DecodeResults(std::span<const unsigned char> bytes, model::Tournament& tournament,
+                  LoadRepairs* repairs = nullptr);
 
-// 0 loaded, −1 the file does not exist, −2 unreadable or invalid; the
-// tournament is reset in every case before reading.
-int LoadResults(views::Session& session);
-// Writes the results through the .tmp and .bak files; false when any step failed.
-bool SaveResults(const views::Session& session);
+// 0 loaded, −1 the file does not exist, −2 unreadable, no regular file or
+// invalid; the tournament is reset in every case before reading.
+int LoadResults(views::Session& session, LoadRepairs* repairs = nullptr);
+// Loads another file (a backup) into the session's tournament, names unchanged.
+int LoadResultsFrom(views::Session& session, const std::string& path,
+                    LoadRepairs* repairs = nullptr);
+
+// The names a save uses for a results file: the file itself once symbolic
+// links are followed, and beside it its temporary file and its backup, both
+// distinct from it also when it ends in ".bak" or ".tmp" itself.
+struct SaveNames {
+    std::string target;
+    std::string temporary;
+    std::string backup;
+};
+SaveNames SaveNamesOf(const views::Session& session);
+
+// A valid copy of the current results file left by an earlier save (its
+// temporary file or its backup, the newer one first); empty when there is none.
+std::string RecoverableCopy(const views::Session& session);
+
+// Writes the results through the .tmp file, keeping the previous file as .bak:
+// the results name always holds the old or the complete new file. False when
+// any step failed.
+bool SaveResults(const views::Session& session,
+                 platform::FileSystem& files = platform::SystemFiles());
 
 }  // namespace shell

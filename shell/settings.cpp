@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kMaxPathText = 4095;
 constexpr std::size_t kMaxSettingsFile = 64 * 1024;
 constexpr std::size_t kMaxIntlText = 63;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string ConfigDirectory() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
@@ -34,15 +35,17 @@ bool DirectoryWritable(const std::string& dir) {
     return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
+// Lines end in CR LF, LF or a lone CR; a UTF-8 byte order mark in front is
+// what some editors write and means nothing here.
 std::vector<std::string_view> SplitLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
         if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        const std::size_t next = text.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
+        text.remove_prefix(next);
     }
     return lines;
 }
@@ -88,6 +91,12 @@ std::string SettingsPath(const std::string& programDir, bool programDirWritable)
 bool ParseSettings(std::string_view contents, views::Session& session) {
     const std::vector<std::string_view> lines = SplitLines(contents);
     if (lines.size() < 6) return false;
+    // A NUL would cut the path short, so that the results file, its backup and
+    // its temporary file became one file; other control characters have no
+    // place in a name either.
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (platform::HasControlCharacters(lines[i])) return false;
+    }
     int reference = 0, converter = 0, team = 0;
     if (!LeadingNumber(lines[3], reference) || !LeadingNumber(lines[4], converter) ||
         !LeadingNumber(lines[5], team)) {
@@ -121,24 +130,36 @@ void ReadSettings(views::Session& session) {
 }
 
 std::string FormatSettings(const views::Session& session) {
+    std::string dir = session.resultsDir, name = session.resultsName, ext = session.resultsExt;
+    // A name that cannot stand on its line is forgotten rather than written raw.
+    if (platform::HasControlCharacters(dir + name + ext)) {
+        dir.clear();
+        name = views::kDefaultResultsName;
+        ext = views::kDefaultResultsExt;
+    }
     std::string text;
+    // Reading drops one byte order mark in front; a directory that starts with
+    // one keeps it behind a mark of its own.
+    if (dir.starts_with(kByteOrderMark)) text = kByteOrderMark;
     for (const std::string& line :
-         {session.resultsDir, session.resultsName, session.resultsExt,
-          std::to_string(session.referencePlace), std::to_string(session.converterPlace),
-          std::to_string(session.currentTeam)}) {
+         {dir, name, ext, std::to_string(session.referencePlace),
+          std::to_string(session.converterPlace), std::to_string(session.currentTeam)}) {
         text += line;
         text += "\r\n";
     }
     return text;
 }
 
-void WriteSettings(const views::Session& session) {
+void WriteSettings(const views::Session& session, platform::FileSystem& files) {
     const std::string text = FormatSettings(session);
     const std::vector<unsigned char> bytes(text.begin(), text.end());
-    const std::string path = SettingsPath(session.programDir);
+    std::string path = SettingsPath(session.programDir);
     std::error_code ignored;
     std::filesystem::create_directories(platform::SplitPath(path).directory, ignored);
-    platform::WriteFileDurably(path, bytes);
+    if (!platform::ResolveLinks(path, path)) return;
+    // Through a temporary file, so that a kill while writing keeps the old
+    // settings; a pipe or a folder under the name is left alone.
+    platform::ReplaceFileDurably({path, path + ".tmp", ""}, bytes, files);
 }
 
 bool MonthBeforeDay(std::string_view shortDate) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/services.h"
 #include "timezones/regional_format.h"
 #include "views/session.h"
@@ -19,11 +20,14 @@ std::string SettingsPath(const std::string& programDir, bool programDirWritable)
 // Reads wm1994.ini into the session; a missing or damaged file gives all six
 // defaults. Values out of range are replaced as the file's rules say.
 void ReadSettings(views::Session& session);
-// Writes the six lines; a failure is ignored (nothing to tell at exit).
-void WriteSettings(const views::Session& session);
+// Writes the six lines through a temporary file; a failure is ignored (nothing
+// to tell at exit) and leaves the previous file as it was.
+void WriteSettings(const views::Session& session,
+                   platform::FileSystem& files = platform::SystemFiles());
 
-// Parses the contents of a settings file; false when a line is missing or a
-// number line does not start with a number.
+// Parses the contents of a settings file; false when a line is missing, a
+// path line holds a control character or a number line does not start with a
+// number.
 bool ParseSettings(std::string_view contents, views::Session& session);
 std::string FormatSettings(const views::Session& session);
 

@@ -51,7 +51,7 @@ case "$mode" in
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     # clang builds the sanitized tree in about half the time and adds the
-    # coverage-guided fuzzer of the metafile player.
+    # coverage-guided fuzzers (metafile player, results file, settings, help file).
     build build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTW_SANITIZE=ON -DTW_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

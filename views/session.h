@@ -60,8 +60,12 @@ struct Session {
     // the model's change counter, so no result entry can forget to clear it.
     bool ResultsSaved() const { return tournament.ResultChangeCount() == savedChangeCount_; }
     void MarkResultsSaved() { savedChangeCount_ = tournament.ResultChangeCount(); }
+    // The results file does not hold what was loaded (a copy, a repair):
+    // closing asks until they are saved.
+    void MarkResultsUnsaved() { savedChangeCount_ = kNeverSaved; }
 
   private:
+    static constexpr std::uint64_t kNeverSaved = ~std::uint64_t{0};
     std::uint64_t savedChangeCount_ = 0;
 };
 

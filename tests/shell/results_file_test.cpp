@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -147,6 +148,37 @@ TEST(ResultsFile, ShortFileIsAReadError) {
     EXPECT_FALSE(t.MatchAt(1).HasResult());
 }
 
+struct Repair {
+    const char* what;
+    std::vector<std::pair<std::size_t, unsigned char>> bytes;
+    std::vector<int> matches;
+    std::vector<int> groups;
+};
+
+// What the byte checks let through but the rules do not: loading clears it
+// and says where.
+TEST(ResultsFile, RepairsOnLoadingAreListed) {
+    const std::vector<unsigned char> good = EncodeResults(PlayedTournament());
+    const Repair cases[] = {
+        {"a file this program wrote", {}, {}, {}},
+        // Match 40 was 2:2, 5:4 on penalties.
+        {"knockout draw without a shoot-out", {{7 * 39 + 4, 255}, {7 * 39 + 5, 255}}, {40}, {}},
+        // Without match 5 its group's table changes: the round-of-16 match
+        // fed from it and the quarter-final after that go too.
+        {"half-stored result", {{7 * 4 + 2, 255}}, {5, 38, 45}, {}},
+        {"places set by lot but one missing", {{364 + 7 * 2, 1}, {364 + 7 * 2 + 3, 0}}, {}, {3}},
+    };
+    for (const Repair& c : cases) {
+        std::vector<unsigned char> bytes = good;
+        for (auto [offset, value] : c.bytes) bytes[offset] = value;
+        model::Tournament t;
+        shell::LoadRepairs repairs;
+        ASSERT_EQ(DecodeResults(bytes, t, &repairs), 0) << c.what;
+        EXPECT_EQ(repairs.matches, c.matches) << c.what;
+        EXPECT_EQ(repairs.groups, c.groups) << c.what;
+    }
+}
+
 TEST(ResultsFile, ContradictingKnockoutTeamsAreReplaced) {
     const model::Tournament played = PlayedTournament();
     std::vector<unsigned char> bytes = EncodeResults(played);
@@ -260,15 +292,105 @@ TEST_F(ResultsFileOnDisk, SaveOverTargetKeepsThePreviousAsBackup) {
     EXPECT_FALSE(platform::FileExists(Path(".tmp")));
 }
 
-TEST_F(ResultsFileOnDisk, StrayTemporaryFileStays) {
+// A stray temporary file is only ever a leftover: the save goes the usual way
+// and removes it.
+TEST_F(ResultsFileOnDisk, StrayTemporaryFileIsOnlyALeftover) {
     const std::vector<unsigned char> old = EncodeResults(session_.tournament);
     Write(".dat", old);
     Write(".tmp", {9, 9});
-    session_.tournament.SetResult(5, 0, 2, -1, -1);
+    for (int round = 1; round <= 2; ++round) {
+        session_.tournament.SetResult(5, round, 2, -1, -1);
+        const std::vector<unsigned char> previous = Read(".dat");
+        ASSERT_TRUE(shell::SaveResults(session_));
+        EXPECT_EQ(Read(".dat"), EncodeResults(session_.tournament));
+        EXPECT_EQ(Read(".bak"), previous);
+        EXPECT_FALSE(platform::FileExists(Path(".tmp")));
+    }
+}
+
+TEST_F(ResultsFileOnDisk, DamagedFileDoesNotPushOutAValidBackup) {
+    const std::vector<unsigned char> good = EncodeResults(session_.tournament);
+    Write(".dat", {});
+    Write(".bak", good);
+    session_.tournament.SetResult(2, 3, 3, -1, -1);
     ASSERT_TRUE(shell::SaveResults(session_));
     EXPECT_EQ(Read(".dat"), EncodeResults(session_.tournament));
-    EXPECT_EQ(Read(".bak"), old);
-    EXPECT_EQ(Read(".tmp"), (std::vector<unsigned char>{9, 9}));
+    EXPECT_EQ(Read(".bak"), good);
+}
+
+// Opened from its backup or its temporary file, a file still gets a backup
+// of its own and is never erased to make room for itself.
+TEST_F(ResultsFileOnDisk, BackupAndTemporaryNamesNeverMeetTheFile) {
+    struct Case {
+        const char* ext;
+        const char* backup;
+        const char* temporary;
+    };
+    for (const Case& c :
+         {Case{".bak", "results.bak.bak", "results.tmp"},
+          Case{".BAK", "results.BAK.bak", "results.tmp"},
+          Case{".tmp", "results.bak", "results.tmp.tmp"}, Case{"", "results.bak", "results.tmp"}}) {
+        session_.resultsExt = c.ext;
+        session_.tournament.ResetResults();
+        const std::vector<unsigned char> old = EncodeResults(session_.tournament);
+        Write(c.ext, old);
+        session_.tournament.SetResult(4, 1, 0, -1, -1);
+        const shell::SaveNames names = shell::SaveNamesOf(session_);
+        EXPECT_EQ(names.backup, session_.resultsDir + c.backup) << c.ext;
+        EXPECT_EQ(names.temporary, session_.resultsDir + c.temporary) << c.ext;
+        ASSERT_TRUE(shell::SaveResults(session_)) << c.ext;
+        EXPECT_EQ(Read(c.ext), EncodeResults(session_.tournament)) << c.ext;
+        std::vector<unsigned char> backup;
+        platform::ReadFileBytes(names.backup, backup);
+        EXPECT_EQ(backup, old) << c.ext;
+        std::filesystem::remove(names.backup);
+    }
+}
+
+TEST_F(ResultsFileOnDisk, SavingThroughALinkUpdatesTheRealFile) {
+    std::filesystem::create_directory(dir_ / "echt");
+    const std::vector<unsigned char> old = EncodeResults(session_.tournament);
+    ASSERT_TRUE(platform::WriteFileDurably((dir_ / "echt" / "wm.erg").string(), old));
+    std::filesystem::create_symlink("echt/wm.erg", dir_ / "results.dat");
+    session_.tournament.SetResult(6, 2, 2, -1, -1);
+    ASSERT_TRUE(shell::SaveResults(session_));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "results.dat"));
+    EXPECT_EQ(Read(".dat"), EncodeResults(session_.tournament));
+    std::vector<unsigned char> backup;
+    platform::ReadFileBytes((dir_ / "echt" / "wm.bak").string(), backup);
+    EXPECT_EQ(backup, old);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "results.bak"));
+}
+
+// Neither reading nor saving waits on a pipe, and the pipe stays a pipe.
+TEST_F(ResultsFileOnDisk, NamedPipeIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(Path(".dat").c_str(), 0644), 0);
+    EXPECT_EQ(shell::LoadResults(session_), -2);
+    EXPECT_FALSE(shell::SaveResults(session_));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "results.dat"));
+    EXPECT_FALSE(platform::FileExists(Path(".tmp")));
+}
+
+// A NUL would make the three names one ("wm" for all): nothing is touched.
+TEST_F(ResultsFileOnDisk, NameWithANulIsRefused) {
+    const std::vector<unsigned char> other = {1, 2, 3};
+    ASSERT_TRUE(platform::WriteFileDurably(session_.resultsDir + "wm", other));
+    session_.resultsName = std::string("wm\0x", 4);
+    EXPECT_FALSE(shell::SaveResults(session_));
+    EXPECT_NE(shell::LoadResults(session_), 0);
+    std::vector<unsigned char> kept;
+    platform::ReadFileBytes(session_.resultsDir + "wm", kept);
+    EXPECT_EQ(kept, other);
+}
+
+TEST_F(ResultsFileOnDisk, TheNewerValidCopyIsOffered) {
+    EXPECT_EQ(shell::RecoverableCopy(session_), "");
+    Write(".bak", EncodeResults(session_.tournament));
+    Write(".tmp", {1, 2});
+    EXPECT_EQ(shell::RecoverableCopy(session_), Path(".bak"));
+    ::usleep(20000);
+    Write(".tmp", EncodeResults(session_.tournament));
+    EXPECT_EQ(shell::RecoverableCopy(session_), Path(".tmp"));
 }
 
 TEST_F(ResultsFileOnDisk, FailedSaveReportsFailureAndKeepsTheOldFile) {

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,10 @@ TEST(Settings, ParsesSixLinesWithTheirLimits) {
         {"rest of a number line skipped", "\r\nr\r\n.dat\r\n 4 Uhr\r\n5x\r\n6\r\n", "", "r", ".dat",
          4, 5, 6},
         {"plain LF line ends", "d/\nr\n.dat\n4\n5\n6\n", "d/", "r", ".dat", 4, 5, 6},
+        {"CR-only line ends", "d/\rr\r.dat\r4\r5\r6\r", "d/", "r", ".dat", 4, 5, 6},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF/d/\r\nr\r\n.dat\r\n4\r\n5\r\n6\r\n", "/d/", "r",
+         ".dat", 4, 5, 6},
+        {"empty lines with CR only", "\r\r.dat\r4\r5\r6", "", "", ".dat", 4, 5, 6},
     };
     for (const SettingsCase& c : cases) {
         views::Session s;
@@ -51,10 +56,16 @@ TEST(Settings, ParsesSixLinesWithTheirLimits) {
 TEST(Settings, DamagedFilesAreRejected) {
     for (const char* contents :
          {"", "\r\nresults\r\n.dat\r\n10\r\n38\r\n", "\r\nresults\r\n.dat\r\nzehn\r\n38\r\n9\r\n",
-          "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n"}) {
+          "\r\nresults\r\n.dat\r\n10\r\n38\r\n\r\n",
+          "\r\nres\tults\r\n.dat\r\n10\r\n38\r\n9\r\n"}) {
         views::Session s;
         EXPECT_FALSE(shell::ParseSettings(contents, s)) << contents;
     }
+    // A NUL in the name line would cut the three paths to one.
+    const char raw[] = "\r\nwm\0x\r\n.dat\r\n10\r\n38\r\n9\r\n";
+    const std::string nul(raw, sizeof raw - 1);
+    views::Session s;
+    EXPECT_FALSE(shell::ParseSettings(nul, s));
 }
 
 TEST(Settings, WritesSixLinesWithCrLfAndNoPadding) {
@@ -66,6 +77,10 @@ TEST(Settings, WritesSixLinesWithCrLfAndNoPadding) {
     s.converterPlace = 38;
     s.currentTeam = 9;
     EXPECT_EQ(shell::FormatSettings(s), "/daten/\r\nwm\r\n.dat\r\n5\r\n38\r\n9\r\n");
+    // A name with a line break is never written raw: it is forgotten, the
+    // rest of the settings stay.
+    s.resultsName = "w\nm";
+    EXPECT_EQ(shell::FormatSettings(s), "\r\nresults\r\n.dat\r\n5\r\n38\r\n9\r\n");
 }
 
 class SettingsFile : public ::testing::Test {
@@ -113,6 +128,30 @@ TEST_F(SettingsFile, WriteThenReadRestoresTheSession) {
     read.programDir = session_.programDir;
     shell::ReadSettings(read);
     EXPECT_EQ(shell::FormatSettings(read), shell::FormatSettings(session_));
+}
+
+TEST_F(SettingsFile, WrittenThroughATemporaryFileAndAlongALink) {
+    std::filesystem::create_directory(dir_ / "echt");
+    std::filesystem::create_symlink("echt/einstellungen", dir_ / "wm1994.ini");
+    session_.currentTeam = 12;
+    shell::WriteSettings(session_);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "wm1994.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "wm1994.ini.tmp"));
+    views::Session read;
+    read.programDir = session_.programDir;
+    shell::ReadSettings(read);
+    EXPECT_EQ(read.currentTeam, 12);
+}
+
+// A pipe under the name neither blocks the start nor the exit.
+TEST_F(SettingsFile, NamedPipeIsLeftAlone) {
+    const std::string ini = session_.programDir + "wm1994.ini";
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0);
+    session_.currentTeam = 12;
+    shell::ReadSettings(session_);
+    EXPECT_EQ(session_.currentTeam, 9);
+    shell::WriteSettings(session_);
+    EXPECT_TRUE(std::filesystem::is_fifo(ini));
 }
 
 TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {

@@ -106,13 +106,90 @@ TEST_F(Startup, LoadsTheLastResultsFile) {
     EXPECT_EQ(transcript.find("box"), std::string::npos) << transcript;
 }
 
-TEST_F(Startup, DamagedResultsFileGivesANewOneSilently) {
+TEST_F(Startup, DamagedResultsFileIsReportedAndLeftAlone) {
     Write("results.dat", std::string(405, '\0'));
-    const std::string transcript = Run("start\ncommand 2\nclose\n");
+    const std::string transcript = Run("start\ncommand 2\nanswer OK\nclose\n");
+    EXPECT_NE(transcript.find("box \"Lesefehler\""), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("[neue Ergebnisdatei]"), std::string::npos) << transcript;
-    EXPECT_EQ(transcript.find("box"), std::string::npos) << transcript;
     // The damaged file is left as it was: nothing is ever written at start-up.
     EXPECT_EQ(Read("results.dat"), std::string(405, '\0'));
+}
+
+std::string Encoded(const model::Tournament& t) {
+    const std::vector<unsigned char> bytes = shell::EncodeResults(t);
+    return {bytes.begin(), bytes.end()};
+}
+
+model::Tournament WithResults() {
+    model::Tournament t;
+    t.SetResult(1, 3, 1, -1, -1);
+    t.SetResult(2, 0, 0, -1, -1);
+    return t;
+}
+
+// A damaged or missing results file whose valid copy survives: the copy is
+// offered, and once taken the results count as unsaved until they are
+// written under their name again.
+TEST_F(Startup, SurvivingCopyIsOfferedAndSavedBackUnderTheName) {
+    struct Case {
+        const char* what;
+        const char* damaged;  // nullptr: results.dat is missing
+        const char* copy;
+    };
+    for (const Case& c : {Case{"damaged file, backup", "", "results.bak"},
+                          Case{"missing file, temporary file", nullptr, "results.tmp"}}) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (c.damaged) Write("results.dat", c.damaged);
+        Write(c.copy, Encoded(WithResults()));
+        // Taken, then saved at closing: Yes to the question, OK to overwriting.
+        const std::string transcript = Run("start\ncommand 2\nanswer YES\nclose\nanswer YES\n" +
+                                           std::string(c.damaged ? "answer OK\n" : ""));
+        EXPECT_NE(transcript.find("box \"Ergebnisdatei wiederherstellen\""), std::string::npos)
+            << c.what << transcript;
+        EXPECT_NE(transcript.find(c.copy), std::string::npos) << c.what;
+        EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << c.what << transcript;
+        EXPECT_NE(transcript.find("box \"Zuerst sichern?\""), std::string::npos) << c.what;
+        EXPECT_EQ(Read("results.dat"), Encoded(WithResults())) << c.what;
+    }
+}
+
+TEST_F(Startup, DeclinedCopyGivesANewFileAndKeepsTheCopy) {
+    Write("results.dat", "kaputt");
+    Write("results.bak", Encoded(WithResults()));
+    const std::string transcript = Run("start\ncommand 2\nanswer NO\nclose\n");
+    EXPECT_NE(transcript.find("[neue Ergebnisdatei]"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("Lesefehler"), std::string::npos) << transcript;
+    EXPECT_EQ(Read("results.bak"), Encoded(WithResults()));
+    EXPECT_EQ(Read("results.dat"), "kaputt");
+}
+
+TEST_F(Startup, RepairsOfTheFileAreReported) {
+    model::Tournament t = WithResults();
+    std::string bytes = Encoded(t);
+    bytes[7 * 1 + 2] = static_cast<char>(0xFF);  // match 2: 0 goals for team 2 only
+    Write("results.dat", bytes);
+    const std::string transcript = Run("start\ncommand 2\nanswer OK\nclose\nanswer NO\n");
+    EXPECT_NE(transcript.find("unstimmige Angaben gelöscht.\\nErgebnisse der Spiele: 2\""),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << transcript;
+}
+
+// File names that could not stand on a line of wm1994.ini are refused where
+// the user picks them.
+TEST_F(Startup, NamesWithControlCharactersAreRefused) {
+    const std::string transcript =
+        Run("start\ncommand 2\ncommand 104\nfile \"<programDir>/neu\\nzeile.dat\"\nanswer OK\n"
+            "command 102\nfile \"<programDir>/a\\tb.dat\"\nanswer OK\nclose\n");
+    EXPECT_NE(transcript.find("box \"Ergebnisdatei speichern unter\" \"Der Dateiname"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("box \"Ergebnisdatei öffnen\" \"Der Dateiname"), std::string::npos)
+        << transcript;
+    EXPECT_FALSE(fs::exists(dir_ / "neu\nzeile.dat"));
+    // Still the new, unnamed file of the first start.
+    EXPECT_EQ(Read("wm1994.ini"), "\r\n\r\n.dat\r\n10\r\n38\r\n9\r\n");
 }
 
 TEST_F(Startup, ResultsSavedUnderANameAreOpenedAtTheNextStart) {
