@@ -15,7 +15,9 @@
 #include "shell/logo_dialog.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
+#include "views/final_rounds_dialog.h"
 #include "views/picture.h"
+#include "views/teams_dialog.h"
 
 namespace shell {
 
@@ -92,7 +94,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
          .noHelp = "no help topic for the semi-finals"},
         {.id = kFinals, .handler = &M::CmFinals, .helpContext = help::kMatchMenu},
         {.id = kFinalRounds,
-         .handler = kNotBuiltYet,  // the final-rounds tree
+         .handler = &M::CmFinalRounds,
          .noHelp = "no help topic for the final-rounds tree"},
         // "&Gruppen": the group dialogs are not built yet.
         {.id = kGroupOverview, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
@@ -109,8 +111,8 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kClock, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
         {.id = kTimeZone, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
         {.id = kTimeConverter, .handler = kNotBuiltYet, .helpContext = help::kClockMenu},
-        // "&Mannschaften": the teams dialog is not built yet.
-        {.id = kTeams, .handler = kNotBuiltYet, .helpContext = help::kTeamMenu},
+        // "&Mannschaften"
+        {.id = kTeams, .handler = &M::CmTeams, .helpContext = help::kTeamMenu},
         {.id = kPlayers,
          .handlerWith = &M::NotImplemented,
          .argument = strings::kCaptionPlayers,
@@ -454,6 +456,18 @@ void MainWindow::CmSemiFinals() {
 
 void MainWindow::CmFinals() {
     ShowMatchList(views::lists::kFinals);
+}
+
+// --- final rounds and teams --------------------------------------------------------------
+
+void MainWindow::CmFinalRounds() {
+    views::FinalRoundsDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void MainWindow::CmTeams() {
+    views::TeamsDialog dialog(*this, session_);
+    dialog.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

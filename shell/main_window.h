@@ -70,6 +70,8 @@ class MainWindow : public platform::FrameWindow {
     void CmQuarterFinals();
     void CmSemiFinals();
     void CmFinals();
+    void CmFinalRounds();
+    void CmTeams();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();
