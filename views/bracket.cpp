@@ -76,8 +76,8 @@ class Column {
         std::array<std::string, 2> texts;
         for (int side = 1; side <= 2; ++side) {
             const int team = side == 1 ? m.team1 : m.team2;
-            texts[side - 1] = NameOr(t, team,
-                                     firstColumn ? SlotLabel(t, match, side) : UnknownTeam());
+            texts[side - 1] =
+                NameOr(t, team, firstColumn ? SlotLabel(t, match, side) : UnknownTeam());
         }
         return texts;
     }
@@ -117,8 +117,8 @@ class Column {
             dc_.MoveTo(x + w, yi + g / 2);
             dc_.LineTo(x + w + w / 9, yi + g / 2);
             if (!printing_ && boxes != nullptr && k < kBracketBoxCount) {
-                (*boxes)[static_cast<std::size_t>(k)] = {match,
-                                                         {x, yi - t / 2, x + widest, yi + g + t / 2}};
+                (*boxes)[static_cast<std::size_t>(k)] = {
+                    match, {x, yi - t / 2, x + widest, yi + g + t / 2}};
             }
             ++k;
             if (printing_) {

@@ -17,8 +17,8 @@ inline constexpr int kBracketBoxCount = 16;
 
 // The matches in drawing order: the columns top to bottom, then the match for
 // third place.
-inline constexpr std::array<int, kBracketBoxCount> kBracketOrder = {
-    40, 39, 41, 42, 44, 37, 43, 38, 48, 46, 47, 45, 50, 49, 52, 51};
+inline constexpr std::array<int, kBracketBoxCount> kBracketOrder = {40, 39, 41, 42, 44, 37, 43, 38,
+                                                                    48, 46, 47, 45, 50, 49, 52, 51};
 
 // A drawn match and the rectangle that answers the mouse over it: both its
 // team lines, as wide as the widest team text of its column.

@@ -95,9 +95,9 @@ std::string FinalRoundsDialog::InfoText(int box) const {
     const model::Tournament& t = session_.tournament;
     const model::Venue& venue = t.VenueAt(t.MatchAt(match).venue);
     const MatchWhenOrResult when = MatchInfoTexts(session_, match);
-    return resources::Format(resources::LoadString(kStrInfoLine),
-                             {match, BracketStageName(box), venue.city, venue.stadium, when.first,
-                              when.second});
+    return resources::Format(
+        resources::LoadString(kStrInfoLine),
+        {match, BracketStageName(box), venue.city, venue.stadium, when.first, when.second});
 }
 
 void FinalRoundsDialog::OnMouseMove(platform::Point p) {
@@ -112,8 +112,8 @@ void FinalRoundsDialog::OnMouseMove(platform::Point p) {
         highlightedBox_ = k;
         const platform::Rect client = ClientRect();
         infoLine_ = std::make_unique<MatchInfoLine>(*this, InfoText(k));
-        infoLine_->Open({5, client.bottom - MatchInfoLine::kHeight - 5, client.right - 5,
-                         client.bottom - 5});
+        infoLine_->Open(
+            {5, client.bottom - MatchInfoLine::kHeight - 5, client.right - 5, client.bottom - 5});
         Host().Invalidate(&highlight_, false);
     }
 }

@@ -1,7 +1,6 @@
 #include "views/teams_dialog.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "resources/dialogs/wmuu04_teilnehmer_laender.h"
@@ -21,7 +20,9 @@ int IndexOfTeam(int team) {
 }  // namespace
 
 TeamsDialog::TeamsDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, id::kName), session_(session), selectedIndex_(IndexOfTeam(session.currentTeam)) {
+    : Dialog(parent, id::kName),
+      session_(session),
+      selectedIndex_(IndexOfTeam(session.currentTeam)) {
     OnNotify(id::kTeams, &TeamsDialog::OnTeamList);
     OnCommand(id::kInfo, &TeamsDialog::CmInfo);
     OnCommand(id::kHelp, &TeamsDialog::CmHelp);
@@ -34,14 +35,12 @@ TeamsDialog::~TeamsDialog() {
 void TeamsDialog::SetupWindow() {
     selectedIndex_ = IndexOfTeam(session_.currentTeam);
 
-    // The flag area follows the hidden "Flagge" static, scaled by the width
-    // alone so that it keeps its proportions.
-    const resources::DialogTemplate& t = *Template();
-    const double scale = static_cast<double>(ClientRect().Width()) / t.cx;
-    auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
-    if (const resources::ControlTemplate* area = resources::FindPlaceholder(t, id::kFlag)) {
-        flagRect_ = {scaled(area->x), scaled(area->y), scaled(area->x + area->cx),
-                     scaled(area->y + area->cy)};
+    // The flag area is the hidden "Flagge" static in pixels; the flag keeps
+    // its proportions inside it by the isotropic mapping.
+    if (const resources::ControlTemplate* area =
+            resources::FindPlaceholder(*Template(), id::kFlag)) {
+        flagRect_ =
+            Host().DialogUnitsToPixels({area->x, area->y, area->x + area->cx, area->y + area->cy});
     }
 
     session_.matchList.clear();
