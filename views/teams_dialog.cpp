@@ -62,7 +62,10 @@ void TeamsDialog::OnTeamList(int code) {
     const int row = Host().CurSel(id::kTeams);
     if (row == selectedIndex_) return;
     selectedIndex_ = row;
-    Host().Invalidate(&flagRect_, true);
+    // A pixel more on each side: a picture's edge may round onto the rectangle's border.
+    const platform::Rect area{flagRect_.left - 2, flagRect_.top - 2, flagRect_.right + 2,
+                              flagRect_.bottom + 2};
+    Host().Invalidate(&area, true);
 }
 
 void TeamsDialog::CmInfo() {

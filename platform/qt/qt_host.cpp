@@ -451,8 +451,12 @@ void QtWindowHost::OpenTextChild(Window& child, std::string_view name, const Rec
 void QtWindowHost::CloseTextChild(Window& child) {
     auto it = children_.find(&child);
     if (it == children_.end()) return;
-    // Deleted at once: the window may open the next one before the loop runs again.
-    delete it->second.data();
+    // Hidden at once, deleted by the loop: the close may come from the child's
+    // own mouse handler, and the window may open the next one before that.
+    if (QWidget* widget = it->second.data()) {
+        widget->hide();
+        widget->deleteLater();
+    }
     children_.erase(it);
 }
 

@@ -52,11 +52,12 @@ void SaveAs(const QImage& image, const std::string& name) {
     image.save(QString::fromStdString(std::string(TW_BINARY_DIR) + "/" + name + ".png"));
 }
 
-// The info lines over a window (the widget class has no meta-object of its own).
+// The info lines shown over a window (the widget class has no meta-object of its own).
 std::vector<platform::qt::TextChildWidget*> InfoLines(QWidget* top) {
     std::vector<platform::qt::TextChildWidget*> lines;
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (auto* line = dynamic_cast<platform::qt::TextChildWidget*>(w)) lines.push_back(line);
+        auto* line = dynamic_cast<platform::qt::TextChildWidget*>(w);
+        if (line != nullptr && !line->isHidden()) lines.push_back(line);
     }
     return lines;
 }
