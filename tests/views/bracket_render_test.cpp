@@ -252,3 +252,9 @@ TEST(TeamsRender, EveryFlagIsDrawn) {
 }
 
 }  // namespace
+
+// The application object lives to the end, and with it the font library's
+// little memory; the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
