@@ -139,13 +139,13 @@ class Column {
     const BracketFonts& fonts_;
 };
 
-struct ColumnSpec {
+struct ColumnLayout {
     std::array<int, 8> matches;
     std::size_t count;
     int heading;
 };
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnLayout kColumns[] = {
     {{40, 39, 41, 42, 44, 37, 43, 38}, 8, kStrRoundOf16},
     {{48, 46, 47, 45}, 4, kStrQuarterFinal},
     {{50, 49}, 2, kStrSemiFinal},
@@ -204,7 +204,7 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
 
     Column column(dc, session, printing, fonts);
     for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-        const ColumnSpec& spec = kColumns[c];
+        const ColumnLayout& layout = kColumns[c];
         if (c > 0) {
             // Each match's lines at the levels of the connectors it is fed from.
             y += g / 2;
@@ -212,12 +212,12 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
             d = 2 * d;
             x += w + w / 9;
         }
-        const std::span<const int> matches(spec.matches.data(), spec.count);
+        const std::span<const int> matches(layout.matches.data(), layout.count);
         std::vector<int> measured(matches.begin(), matches.end());
-        if (spec.matches[0] == kFinal) measured.push_back(kThirdPlaceMatch);
+        if (layout.matches[0] == kFinal) measured.push_back(kThirdPlaceMatch);
         const int widest = column.Widest(measured, c == 0);
-        column.Draw(matches, spec.heading, c == 0, top, x, y, g, d, w, widest, boxes, k);
-        if (spec.matches[0] != kFinal) continue;
+        column.Draw(matches, layout.heading, c == 0, top, x, y, g, d, w, widest, boxes, k);
+        if (layout.matches[0] != kFinal) continue;
 
         // Champion and runner-up beside the final's connector.
         if (printing) dc.SelectFont(fonts.bold);
