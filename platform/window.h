@@ -105,6 +105,17 @@ class WindowHost {
     virtual int TopIndex(int id) const = 0;
     // Tab stops in dialog units, as for a list box with the tab-stop style.
     virtual void SetTabStops(int id, std::span<const int> dialogUnits) = 0;
+
+    // --- child windows ----------------------------------------------------------
+    // A child window over this window's client area (rect in client pixels)
+    // that shows one static text at textRect (in its own pixels), coloured as
+    // the child's OnCtlColor answers for itself (ControlKind::Dialog) and for
+    // the text (ControlKind::Static). Mouse moves over it go to the child's
+    // OnMouseMove in its own pixels. name is what a test transcript calls it.
+    virtual void OpenTextChild(Window& child, std::string_view name, const Rect& rect,
+                               const Rect& textRect, std::string_view text) = 0;
+    // Closes it; a child that is not open is left alone.
+    virtual void CloseTextChild(Window& child) = 0;
 };
 
 class Window {
@@ -140,6 +151,10 @@ class Window {
         (void)kind, (void)id;
         return {};
     }
+    // What a test's look at the window (the headless `dump`) lists after the
+    // controls: painted things a script must find, one line each (the dump
+    // indents them). They describe the last painting.
+    virtual std::vector<std::string> DumpLines() const { return {}; }
 
     // --- convenience over the host ---------------------------------------------
     void SetCaption(std::string_view text) { Host().SetCaption(text); }

@@ -78,6 +78,7 @@ struct DialogTemplate {
     std::string_view fontFace;  // "System" maps to a plain sans-serif face
     int fontSize;
     std::span<const ControlTemplate> controls;
+    bool sizable = false;  // a frame the user can resize; otherwise the size is fixed
 };
 
 // The template of that name (case-insensitive), or nullptr.

@@ -16,7 +16,9 @@
 #include "shell/results_file.h"
 #include "shell/settings.h"
 #include "views/clock_dialog.h"
+#include "views/final_rounds_dialog.h"
 #include "views/picture.h"
+#include "views/teams_dialog.h"
 #include "views/thirds_dialog.h"
 #include "views/time_converter_dialog.h"
 #include "views/time_zone_dialog.h"
@@ -96,7 +98,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
          .noHelp = "no help topic for the semi-finals"},
         {.id = kFinals, .handler = &M::CmFinals, .helpContext = help::kMatchMenu},
         {.id = kFinalRounds,
-         .handler = kNotBuiltYet,  // the final-rounds tree
+         .handler = &M::CmFinalRounds,
          .noHelp = "no help topic for the final-rounds tree"},
         // "&Gruppen": the group dialogs are not built yet.
         {.id = kGroupOverview, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
@@ -113,8 +115,8 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kClock, .handler = &M::CmClock, .helpContext = help::kClockMenu},
         {.id = kTimeZone, .handler = &M::CmTimeZone, .helpContext = help::kClockMenu},
         {.id = kTimeConverter, .handler = &M::CmTimeConverter, .helpContext = help::kClockMenu},
-        // "&Mannschaften": the teams dialog is not built yet.
-        {.id = kTeams, .handler = kNotBuiltYet, .helpContext = help::kTeamMenu},
+        // "&Mannschaften"
+        {.id = kTeams, .handler = &M::CmTeams, .helpContext = help::kTeamMenu},
         {.id = kPlayers,
          .handlerWith = &M::NotImplemented,
          .argument = strings::kCaptionPlayers,
@@ -559,6 +561,18 @@ void MainWindow::CmTimeConverter() {
 void MainWindow::CmThirds() {
     views::ThirdsDialog thirds(*this, session_);
     thirds.Execute();
+}
+
+// --- final rounds and teams --------------------------------------------------------------
+
+void MainWindow::CmFinalRounds() {
+    views::FinalRoundsDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void MainWindow::CmTeams() {
+    views::TeamsDialog dialog(*this, session_);
+    dialog.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

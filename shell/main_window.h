@@ -83,6 +83,8 @@ class MainWindow : public platform::FrameWindow {
     void CmTimeZone();
     void CmTimeConverter();
     void CmThirds();
+    void CmFinalRounds();
+    void CmTeams();
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

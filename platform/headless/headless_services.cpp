@@ -471,12 +471,21 @@ void HeadlessServices::WindowStep::Mouse() {
     if (!open_.host.ClientRect().Contains(p)) {
         Fail("point outside the client area of " + open_.name);
     }
+    // The user points at what the window shows: it has been painted.
+    services_.PaintIfNeeded(open_);
+    // A child window over the point takes the mouse, in its own pixels.
+    Window* target = &open_.window;
+    Point at = p;
+    if (const HeadlessWindowHost::Child* child = open_.host.ChildAt(p)) {
+        target = child->window;
+        at = {p.x - child->rect.left, p.y - child->rect.top};
+    }
     if (action == "move") {
-        open_.window.OnMouseMove(p);
+        target->OnMouseMove(at);
     } else {
         // A double click arrives after the press of its first click.
-        open_.window.OnLButtonDown(p);
-        if (action == "dblclick") open_.window.OnLButtonDblClk(p);
+        target->OnLButtonDown(at);
+        if (action == "dblclick") target->OnLButtonDblClk(at);
     }
 }
 
@@ -497,8 +506,9 @@ void HeadlessServices::WindowStep::Tick() {
 }
 
 void HeadlessServices::WindowStep::Dump() {
+    services_.PaintIfNeeded(open_);
     std::ostringstream dump;
-    open_.host.Dump(dump, open_.name);
+    open_.host.Dump(dump, open_.name, &open_.window);
     services_.EmitBlock(dump.str());
 }
 
@@ -531,6 +541,7 @@ int HeadlessServices::Run(FrameWindow& main) {
     if (aborted_) return 0;
     HeadlessWindowHost host(main.Title());
     host.OnCaptionChange([this](std::string_view caption) { Emit("caption " + Quote(caption)); });
+    host.OnChildChange([this](const std::string& line) { Emit(line); });
     Attachment attachment(main, host);
     Open open{main, host, "MAIN", &main};
     Pushed pushed(open_, open);
@@ -548,6 +559,7 @@ int HeadlessServices::RunModal(Dialog& dialog) {
         return -1;
     }
     HeadlessWindowHost host(*found);
+    host.OnChildChange([this](const std::string& line) { Emit(line); });
     Attachment attachment(dialog, host);
     Open open{dialog, host, std::string(found->name), nullptr};
     Pushed pushed(open_, open);
@@ -649,9 +661,17 @@ void HeadlessServices::Log(std::string_view line) {
     Emit("log " + Quote(line));
 }
 
+void HeadlessServices::PaintIfNeeded(Open& open) {
+    if (!open.host.NeedsPaint()) return;
+    RecordingCanvas canvas;
+    open.window.Paint(canvas);
+    open.host.MarkPainted();
+}
+
 void HeadlessServices::Paint(Open& open) {
     RecordingCanvas canvas;
     open.window.Paint(canvas);
+    open.host.MarkPainted();
     for (const TextRun& run : canvas.TextRuns()) {
         Emit("  text " + std::to_string(run.origin.x) + " " + std::to_string(run.origin.y) + " " +
              Quote(run.text));

@@ -89,7 +89,11 @@ class HeadlessServices : public Services {
     // window; any other step fails there.
     class WindowStep;
     void ApplyToWindow(Open& open, const Step& step);
+    // `paint`: the window paints and its texts are printed.
     void Paint(Open& open);
+    // A silent painting when the window has not been painted since its last
+    // invalidation, so that what it remembers of its painting is current.
+    void PaintIfNeeded(Open& open);
 
     Script& script_;
     std::ostream& out_;

@@ -400,7 +400,32 @@ void HeadlessWindowHost::Type(ControlState& control, std::string_view text,
     }
 }
 
-void HeadlessWindowHost::Dump(std::ostream& out, std::string_view name) const {
+void HeadlessWindowHost::OpenTextChild(Window& child, std::string_view name, const Rect& rect,
+                                       const Rect& textRect, std::string_view text) {
+    (void)textRect;
+    CloseTextChild(child);
+    children_.push_back({&child, std::string(name), rect, std::string(text)});
+    if (childChanged_) childChanged_(std::string(name) + ' ' + Quote(text));
+}
+
+void HeadlessWindowHost::CloseTextChild(Window& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const Child& c) { return c.window == &child; });
+    if (it == children_.end()) return;
+    const std::string name = it->name;
+    children_.erase(it);
+    if (childChanged_) childChanged_(name + " closed");
+}
+
+const HeadlessWindowHost::Child* HeadlessWindowHost::ChildAt(Point p) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        if (it->rect.Contains(p)) return &*it;
+    }
+    return nullptr;
+}
+
+void HeadlessWindowHost::Dump(std::ostream& out, std::string_view name,
+                              const Window* window) const {
     out << "window " << name << ' ' << Quote(caption_) << '\n';
     for (const ControlState& c : controls_) {
         out << "  " << c.id << ' ' << KindName(c.kind) << ' ' << Quote(c.text);
@@ -415,6 +440,8 @@ void HeadlessWindowHost::Dump(std::ostream& out, std::string_view name) const {
             out << "    " << i << ' ' << Quote(c.rows[i]) << '\n';
         }
     }
+    if (window == nullptr) return;
+    for (const std::string& line : window->DumpLines()) out << "  " << line << '\n';
 }
 
 }  // namespace platform::headless

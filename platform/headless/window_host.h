@@ -61,12 +61,20 @@ class HeadlessWindowHost : public WindowHost {
     void OnCaptionChange(std::function<void(std::string_view)> callback) {
         captionChanged_ = std::move(callback);
     }
+    // Called with a transcript line when a child window opens (`NAME "TEXT"`)
+    // or closes (`NAME closed`).
+    void OnChildChange(std::function<void(const std::string&)> callback) {
+        childChanged_ = std::move(callback);
+    }
 
     // --- WindowHost ------------------------------------------------------------
     void SetCaption(std::string_view text) override;
     std::string Caption() const override { return caption_; }
     Rect ClientRect() const override { return {0, 0, client_.cx, client_.cy}; }
-    void Invalidate(const Rect* rect, bool erase) override { (void)rect, (void)erase; }
+    void Invalidate(const Rect* rect, bool erase) override {
+        (void)rect, (void)erase;
+        needsPaint_ = true;
+    }
     bool SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override { timers_.erase(id); }
     Rect DialogUnitsToPixels(const Rect& units) const override;
@@ -95,6 +103,9 @@ class HeadlessWindowHost : public WindowHost {
     void SetTopIndex(int id, int index) override;
     int TopIndex(int id) const override;
     void SetTabStops(int id, std::span<const int> dialogUnits) override;
+    void OpenTextChild(Window& child, std::string_view name, const Rect& rect, const Rect& textRect,
+                       std::string_view text) override;
+    void CloseTextChild(Window& child) override;
 
     // --- for the script ------------------------------------------------------------
     bool IsDialog() const { return isDialog_; }
@@ -121,8 +132,25 @@ class HeadlessWindowHost : public WindowHost {
     // changed() after every change to the text, as an edit field notifies.
     void Type(ControlState& control, std::string_view text, const std::function<void()>& changed);
 
-    // `window NAME "caption"` and, for a dialog, one line per control.
-    void Dump(std::ostream& out, std::string_view name) const;
+    // A window is painted before the user sees it and after every
+    // invalidation; the script paints it before it points at what it shows.
+    bool NeedsPaint() const { return needsPaint_; }
+    void MarkPainted() { needsPaint_ = false; }
+
+    // An open child window: where it lies (client pixels) and what it says.
+    struct Child {
+        Window* window;
+        std::string name;
+        Rect rect;
+        std::string text;
+    };
+    const std::vector<Child>& Children() const { return children_; }
+    // The child window that covers a client point, the last opened first.
+    const Child* ChildAt(Point p) const;
+
+    // `window NAME "caption"` and, for a dialog, one line per control, then
+    // the window's own dump lines.
+    void Dump(std::ostream& out, std::string_view name, const Window* window = nullptr) const;
 
   private:
     // The program addressed a control the window does not have.
@@ -139,6 +167,9 @@ class HeadlessWindowHost : public WindowHost {
     int endCode_ = 0;
     bool destroyed_ = false;
     std::function<void(std::string_view)> captionChanged_;
+    std::function<void(const std::string&)> childChanged_;
+    std::vector<Child> children_;
+    bool needsPaint_ = true;
 };
 
 // Case-insensitive comparison of UTF-8 texts as sorted list boxes use it:

@@ -25,6 +25,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/list_rows.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/text_child.h"
 
 namespace platform::qt {
 namespace {
@@ -434,6 +435,31 @@ void QtWindowHost::SetTabStops(int id, std::span<const int> dialogUnits) {
     c->list->viewport()->update();
 }
 
+void QtWindowHost::OpenTextChild(Window& child, std::string_view name, const Rect& rect,
+                                 const Rect& textRect, std::string_view text) {
+    (void)name;
+    CloseTextChild(child);
+    if (!surface_) return;
+    auto* widget = new TextChildWidget(
+        child, surface_, QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+        QRect(textRect.left, textRect.top, textRect.Width(), textRect.Height()), FromUtf8(text));
+    widget->setFont(font_);
+    widget->show();
+    children_[&child] = widget;
+}
+
+void QtWindowHost::CloseTextChild(Window& child) {
+    auto it = children_.find(&child);
+    if (it == children_.end()) return;
+    // Hidden at once, deleted by the loop: the close may come from the child's
+    // own mouse handler, and the window may open the next one before that.
+    if (QWidget* widget = it->second.data()) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    children_.erase(it);
+}
+
 int QtWindowHost::DefaultButtonId() const {
     for (const ControlEntry& c : controls_) {
         if (c.kind == Control::DefPushButton) return c.id;
@@ -760,7 +786,14 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
     dialog->setWindowTitle(FromUtf8(t.caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint);
-    dialog->setFixedSize(base.X(t.cx), base.Y(t.cy));
+    if (t.sizable) {
+        // Never smaller than the template, so that its controls keep their places.
+        dialog->setWindowFlag(Qt::WindowMaximizeButtonHint);
+        dialog->setMinimumSize(base.X(t.cx), base.Y(t.cy));
+        dialog->resize(base.X(t.cx), base.Y(t.cy));
+    } else {
+        dialog->setFixedSize(base.X(t.cx), base.Y(t.cy));
+    }
     dialog->setMouseTracking(true);
 
     for (const resources::ControlTemplate& ct : t.controls) {

@@ -91,6 +91,9 @@ class QtWindowHost final : public WindowHost {
     void SetTopIndex(int id, int index) override;
     int TopIndex(int id) const override;
     void SetTabStops(int id, std::span<const int> dialogUnits) override;
+    void OpenTextChild(Window& child, std::string_view name, const Rect& rect, const Rect& textRect,
+                       std::string_view text) override;
+    void CloseTextChild(Window& child) override;
 
     // --- for the backend ----------------------------------------------------------
     Window& Owner() const { return window_; }
@@ -123,6 +126,7 @@ class QtWindowHost final : public WindowHost {
     DialogBase base_;
     std::vector<ControlEntry> controls_;
     std::map<int, QPointer<QTimer>> timers_;
+    std::map<Window*, QPointer<QWidget>> children_;
     int pendingFocus_ = -1;
     bool shown_ = false;
 };

@@ -1,4 +1,5 @@
-// The final-rounds bracket. Everything but the three buttons is painted.
+// The final-rounds bracket. Everything but the three buttons is painted; the
+// frame can be resized and the bracket is drawn to fit.
 
 #include "resources/dialogs/wmhauptr_hauptrunde_baum.h"
 
@@ -20,7 +21,7 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kDialog{
     id::kName,
     "Finalrunden",
-    0, 0, 295, 197, "System", 10, kControls};
+    0, 0, 295, 197, "System", 10, kControls, true};
 // clang-format on
 const Registration registerDialog(kDialog);
 

@@ -1,0 +1,122 @@
+#include "views/teams_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "resources/dialogs/wmuu04_teilnehmer_laender.h"
+#include "resources/help_contexts.h"
+#include "views/picture.h"
+#include "views/rows.h"
+
+namespace views {
+namespace {
+
+namespace id = resources::ids::wmuu04;
+
+int IndexOfTeam(int team) {
+    return team >= 1 && team <= model::kTeamCount ? team - 1 : -1;
+}
+
+}  // namespace
+
+TeamsDialog::TeamsDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, id::kName),
+      session_(session),
+      selectedIndex_(IndexOfTeam(session.currentTeam)) {
+    OnNotify(id::kTeams, &TeamsDialog::OnTeamList);
+    OnCommand(id::kInfo, &TeamsDialog::CmInfo);
+    OnCommand(id::kHelp, &TeamsDialog::CmHelp);
+}
+
+TeamsDialog::~TeamsDialog() {
+    session_.currentTeam = selectedIndex_ + 1;
+}
+
+void TeamsDialog::SetupWindow() {
+    selectedIndex_ = IndexOfTeam(session_.currentTeam);
+
+    // The flag area is the hidden "Flagge" static in pixels; the flag keeps
+    // its proportions inside it by the isotropic mapping.
+    if (const resources::ControlTemplate* area =
+            resources::FindPlaceholder(*Template(), id::kFlag)) {
+        flagRect_ =
+            Host().DialogUnitsToPixels({area->x, area->y, area->x + area->cx, area->y + area->cy});
+    }
+
+    session_.matchList.clear();
+    for (int n = 1; n <= model::kTeamCount; ++n) session_.matchList.push_back(n);
+
+    platform::WindowHost& host = Host();
+    const RowBuilder rows(session_);
+    for (int n = 1; n <= model::kTeamCount; ++n) {
+        const Row row = rows.TeamRow(n);
+        host.SetTabStops(id::kTeams, row.Stops());
+        host.AddString(id::kTeams, row.text);
+    }
+    host.SetTopIndex(id::kTeams, std::max(0, selectedIndex_ - 2));
+    host.SetCurSel(id::kTeams, selectedIndex_);
+}
+
+void TeamsDialog::OnTeamList(int code) {
+    if (code != platform::kListSelChange) return;
+    const int row = Host().CurSel(id::kTeams);
+    if (row == selectedIndex_) return;
+    selectedIndex_ = row;
+    // A pixel more on each side: a picture's edge may round onto the rectangle's border.
+    const platform::Rect area{flagRect_.left - 2, flagRect_.top - 2, flagRect_.right + 2,
+                              flagRect_.bottom + 2};
+    Host().Invalidate(&area, true);
+}
+
+void TeamsDialog::CmInfo() {
+    // Nothing selected has no topic.
+    if (selectedIndex_ < 0) return;
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context,
+               resources::help::TeamTopic(selectedIndex_ + 1));
+}
+
+void TeamsDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kTeams);
+}
+
+void TeamsDialog::Paint(platform::Canvas& dc) {
+    if (selectedIndex_ < 0) return;
+    dc.Save();
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetViewportOrg(flagRect_.left, flagRect_.top);
+    dc.SetWindowExt(flagRect_.Width(), flagRect_.Height());
+    dc.SetViewportExt(flagRect_.Width(), flagRect_.Height());
+    const std::string_view flag = session_.tournament.TeamFlagFile(selectedIndex_ + 1);
+    if (!flag.empty()) PlayPicture(dc, session_.programDir + std::string(flag));
+    dc.Restore();
+}
+
+// Buttons with their own face, labels black straight on the cyan dialog; the
+// list keeps its own look.
+platform::ControlColors TeamsDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    platform::ControlColors colors;
+    switch (kind) {
+        case platform::ControlKind::Button:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Static:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Transparent;
+            colors.textColor = platform::kBlack;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Dialog:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::SolidBrush(platform::kCyan);
+            break;
+        default:
+            break;
+    }
+    return colors;
+}
+
+}  // namespace views
