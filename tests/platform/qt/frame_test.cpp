@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
+#include <string>
 
 #include "test_support.h"
 
@@ -141,11 +142,15 @@ TEST(QtFrameTest, MenuCommandsKeysPaintingAndClosing) {
 
 TEST(QtFrameTest, IconComesFromTheProgramDirectory) {
     Sys();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/tw_icon.png");
+    // The suite runs this binary twice at once (once per font configuration),
+    // so each process needs an icon file of its own.
+    const std::string name = "tw_icon_" + std::to_string(QCoreApplication::applicationPid());
+    const QString path =
+        QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(name) + ".png";
     QImage icon(16, 16, QImage::Format_RGB32);
     icon.fill(Qt::red);
     ASSERT_TRUE(icon.save(path));
-    TestFrame frame(Sys(), "tw_icon", [](TestFrame& f) {
+    TestFrame frame(Sys(), name, [](TestFrame& f) {
         EXPECT_FALSE(f.Widget()->windowIcon().isNull());
         f.allowClose = true;
         f.Close();
