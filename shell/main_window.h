@@ -70,6 +70,8 @@ class MainWindow : public platform::FrameWindow {
     void CmQuarterFinals();
     void CmSemiFinals();
     void CmFinals();
+    void CmGroupOverview();
+    void CmGroup(int group);  // 1..6
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();
