@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,13 +35,14 @@ using platform::qt::ControlEntry;
 using platform::qt::QtServices;
 using platform::qt::QtWindowHost;
 
-QtServices& Services() {
-    static int argc = 1;
-    static char name[] = "group_render_test";
-    static char* argv[] = {name, nullptr};
-    static QtServices services(argc, argv);
-    return services;
-}
+// The desktop backend for one test: it goes before the program's statics do,
+// which the input devices of the key events need.
+struct Desktop {
+    int argc = 1;
+    char name[18] = "group_render_test";
+    char* argv[2] = {name, nullptr};
+    QtServices services{argc, argv};
+};
 
 void Keep(const QImage& image, const std::string& name) {
     image.save(QString::fromStdString(std::string(TW_BINARY_DIR "/") + name + ".png"));
@@ -139,7 +141,8 @@ QRect LabelText(const QLabel* label) {
 
 TEST(GroupRender, Overview) {
     views::Session session;
-    platform::FrameWindow frame(Services(), "Test", 0, "");
+    Desktop desktop;
+    platform::FrameWindow frame(desktop.services, "Test", 0, "");
     views::GroupsOverviewDialog dialog(frame, session);
     Render(dialog, "groups_overview", [](QtWindowHost& host) {
         TextsFit(host);
@@ -154,6 +157,47 @@ TEST(GroupRender, Overview) {
     });
 }
 
+// The arrow keys of the desktop's list box pass over the separator as the
+// user travels: down from "Alle" to the first team, up from it to "Alle";
+// the answer to each key stays selected.
+TEST(GroupRender, OverviewArrowKeys) {
+    namespace id = resources::ids::wmuu03;
+    views::Session session;
+    Desktop desktop;
+    platform::FrameWindow frame(desktop.services, "Test", 0, "");
+    views::GroupsOverviewDialog dialog(frame, session);
+    Render(dialog, "groups_overview_keys", [](QtWindowHost& host) {
+        QListWidget* list = host.Find(id::GroupList(3))->list;
+        list->setFocus();
+        auto press = [&](Qt::Key key) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(list, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(list, &up);
+            QCoreApplication::processEvents();
+        };
+        struct Step {
+            Qt::Key key;
+            int row;
+            const char* button;
+        };
+        // The list last touched is A's, so the first move down in C
+        // returns to "Alle"; from then on C is the list last touched.
+        const Step steps[] = {
+            {Qt::Key_Down, 0, "Alle"},     {Qt::Key_Down, 2, "Deutschland"},
+            {Qt::Key_Up, 0, "Alle"},       {Qt::Key_Down, 2, "Deutschland"},
+            {Qt::Key_Down, 3, "Bolivien"}, {Qt::Key_Up, 2, "Deutschland"},
+            {Qt::Key_Up, 0, "Alle"},
+        };
+        for (const Step& step : steps) {
+            press(step.key);
+            EXPECT_EQ(host.CurSel(id::GroupList(3)), step.row) << step.button;
+            EXPECT_EQ(list->currentRow(), step.row) << step.button;
+            EXPECT_EQ(host.Text(id::GroupButton(3)), step.button);
+        }
+    });
+}
+
 // Group E after the real group stage: all four on 4 points.
 TEST(GroupRender, GroupAfterTheRealGroupStage) {
     namespace id = resources::ids::wmuu05;
@@ -162,7 +206,8 @@ TEST(GroupRender, GroupAfterTheRealGroupStage) {
         views::Session session;
         views::testing::PlayGroupStage1994(session.tournament);
         session.currentGroup = group;
-        platform::FrameWindow frame(Services(), "Test", 0, "");
+        Desktop desktop;
+        platform::FrameWindow frame(desktop.services, "Test", 0, "");
         views::GroupDialog dialog(frame, session);
         const std::string name = std::string("group_") + char('a' + group - 1);
         Render(dialog, name, [](QtWindowHost& host) {
@@ -206,7 +251,8 @@ TEST(GroupRender, LotsHalfwayThroughADraw) {
     for (int m : {8, 20, 31}) t.SetResult(m, 1, 1, -1, -1);  // the others draw
     t.DrawLotPlace(7, 2);                                    // Kamerun
     session.lotsGroup = 2;
-    platform::FrameWindow frame(Services(), "Test", 0, "");
+    Desktop desktop;
+    platform::FrameWindow frame(desktop.services, "Test", 0, "");
     views::GroupLotsDialog dialog(frame, session);
     Render(dialog, "group_lots", [&](QtWindowHost& host) {
         namespace id = resources::ids::wmuu10;
