@@ -44,7 +44,9 @@ struct Desktop {
     QtServices services{argc, argv};
 };
 
-void Keep(const QImage& image, const std::string& name) {
+void Keep(const QImage& image, std::string name) {
+    // The run under other fonts keeps its own pictures.
+    if (std::getenv("FONTCONFIG_FILE") != nullptr) name += "_other_fonts";
     image.save(QString::fromStdString(std::string(TW_BINARY_DIR "/") + name + ".png"));
     if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
         image.save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
