@@ -17,6 +17,8 @@
 #include "shell/settings.h"
 #include "views/clock_dialog.h"
 #include "views/final_rounds_dialog.h"
+#include "views/group_dialog.h"
+#include "views/groups_overview_dialog.h"
 #include "views/picture.h"
 #include "views/teams_dialog.h"
 #include "views/thirds_dialog.h"
@@ -100,14 +102,14 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kFinalRounds,
          .handler = &M::CmFinalRounds,
          .noHelp = "no help topic for the final-rounds tree"},
-        // "&Gruppen": the group dialogs are not built yet.
-        {.id = kGroupOverview, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupA, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupB, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupC, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupD, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupE, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
-        {.id = kGroupF, .handler = kNotBuiltYet, .helpContext = help::kGroupMenu},
+        // "&Gruppen"
+        {.id = kGroupOverview, .handler = &M::CmGroupOverview, .helpContext = help::kGroupMenu},
+        {.id = kGroupA, .handlerWith = &M::CmGroup, .argument = 1, .helpContext = help::kGroupMenu},
+        {.id = kGroupB, .handlerWith = &M::CmGroup, .argument = 2, .helpContext = help::kGroupMenu},
+        {.id = kGroupC, .handlerWith = &M::CmGroup, .argument = 3, .helpContext = help::kGroupMenu},
+        {.id = kGroupD, .handlerWith = &M::CmGroup, .argument = 4, .helpContext = help::kGroupMenu},
+        {.id = kGroupE, .handlerWith = &M::CmGroup, .argument = 5, .helpContext = help::kGroupMenu},
+        {.id = kGroupF, .handlerWith = &M::CmGroup, .argument = 6, .helpContext = help::kGroupMenu},
         {.id = kThirds,
          .handler = &M::CmThirds,
          .noHelp = "no help topic for the third-placed teams"},
@@ -572,6 +574,19 @@ void MainWindow::CmFinalRounds() {
 
 void MainWindow::CmTeams() {
     views::TeamsDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+// --- groups -----------------------------------------------------------------------------
+
+void MainWindow::CmGroupOverview() {
+    views::GroupsOverviewDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void MainWindow::CmGroup(int group) {
+    session_.currentGroup = group;
+    views::GroupDialog dialog(*this, session_);
     dialog.Execute();
 }
 

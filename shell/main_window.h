@@ -85,6 +85,8 @@ class MainWindow : public platform::FrameWindow {
     void CmThirds();
     void CmFinalRounds();
     void CmTeams();
+    void CmGroupOverview();
+    void CmGroup(int group);  // 1..6
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

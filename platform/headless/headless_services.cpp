@@ -1,5 +1,6 @@
 #include "platform/headless/headless_services.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -160,6 +161,8 @@ class HeadlessServices::WindowStep {
     void Check();
     void Scroll();
     void Key();
+    ControlState* FocusedListBox() const;
+    void MoveSelection(ControlState& list, int by);
     void Mouse();
     void Close();
     void Tick();
@@ -459,9 +462,31 @@ void HeadlessServices::WindowStep::Key() {
         if (button == nullptr || button->enabled) open_.window.Command(id, kNotifyClicked);
     } else if (dialog_ && *key == platform::Key::Escape) {
         open_.window.Command(kIdCancel, kNotifyClicked);
+    } else if (ControlState* list = FocusedListBox();
+               list != nullptr && (*key == platform::Key::Up || *key == platform::Key::Down)) {
+        MoveSelection(*list, *key == platform::Key::Down ? 1 : -1);
     } else {
         open_.window.OnKeyDown(*key, shift);
     }
+}
+
+ControlState* HeadlessServices::WindowStep::FocusedListBox() const {
+    if (!dialog_) return nullptr;
+    ControlState* c = open_.host.Find(open_.host.FocusId());
+    return c != nullptr && c->kind == Control::ListBox ? c : nullptr;
+}
+
+// The arrow keys in a list box move its selection one row, as far as there
+// are rows; a move is told to the window like a click on the new row.
+void HeadlessServices::WindowStep::MoveSelection(ControlState& list, int by) {
+    const int count = static_cast<int>(list.rows.size());
+    if (count == 0) return;
+    const int from = open_.host.CurSel(list.id);
+    const int to = from < 0 ? 0 : std::clamp(from + by, 0, count - 1);
+    if (to == from) return;
+    open_.host.SetCurSel(list.id, to);
+    if ((list.style & resources::style::kNotify) != 0)
+        open_.window.Command(list.id, kListSelChange);
 }
 
 void HeadlessServices::WindowStep::Mouse() {

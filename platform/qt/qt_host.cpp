@@ -639,11 +639,72 @@ void MakeEdit(const ControlSource& s, ControlEntry& entry) {
     entry.edit = edit;
 }
 
+// One user action, one notification. A window may answer a new selection by
+// selecting another row (the groups overview passes over its separator); the
+// item view then reports the row of the key once more before it is done with
+// it. That report belongs to the same action: the window's answer stands.
+class SelectionReport final : public QObject {
+  public:
+    SelectionReport(QListWidget* list, std::function<void(int)> notify)
+        : QObject(list), list_(list), notify_(std::move(notify)) {
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+
+    void Changed() {
+        if (action_ == reportedAction_ && answered_ != reported_) {
+            if (Selected() != answered_) {
+                QSignalBlocker block(list_);
+                if (answered_ >= 0) {
+                    list_->setCurrentRow(answered_);
+                } else {
+                    list_->clearSelection();
+                }
+            }
+            return;
+        }
+        reportedAction_ = action_;
+        reported_ = Selected();
+        notify_(kListSelChange);
+        answered_ = Selected();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+                ++action_;
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    int Selected() const {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        return selected.isEmpty() ? -1 : list_->row(selected.front());
+    }
+
+    QListWidget* list_;
+    std::function<void(int)> notify_;
+    std::uint64_t action_ = 1;  // counts the user's input to the list
+    std::uint64_t reportedAction_ = 0;
+    int reported_ = -1;  // the row the last report told of
+    int answered_ = -1;  // the row the window left selected in answer
+};
+
 void MakeListBox(const ControlSource& s, ControlEntry& entry) {
     QListWidget* list = MakeList(s.dialog, s.base, entry);
     if ((s.ct.style & st::kNotify) != 0) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, s.dialog,
-                         [notify = s.notify] { notify(kListSelChange); });
+        auto* report = new SelectionReport(list, s.notify);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, report,
+                         [report] { report->Changed(); });
         QObject::connect(list, &QAbstractItemView::doubleClicked, s.dialog,
                          [notify = s.notify] { notify(kListDblClick); });
     }

@@ -1,0 +1,75 @@
+#pragma once
+// One group of the first round: its six matches, its table in order of place
+// and two status lines (the lots of the group, the fate of its third). From
+// here a match result is edited, the group analysed, its lots drawn and the
+// previous or next group shown; session.currentGroup is the group shown, so
+// it stays on the group last seen.
+//
+// The most important method is Refresh, which every return from a child
+// dialog goes through: the view is rebuilt from the model, whatever changed.
+
+#include <array>
+#include <string>
+
+#include "model/tournament.h"
+#include "platform/geometry.h"
+#include "platform/window.h"
+#include "resources/dialogs/wmuu05_spiele_einer_gruppe.h"
+#include "views/session.h"
+
+namespace views {
+
+// The two status lines of a group, without their leading blank: the lots
+// line (when the group is complete) and the line about the third-placed
+// team, which moves up when there is no lots line.
+struct GroupStatusLines {
+    std::string line1;
+    std::string line2;
+};
+GroupStatusLines StatusLinesOf(const model::Tournament& tournament, int group);
+
+class GroupDialog : public platform::Dialog {
+  public:
+    GroupDialog(platform::Window& parent, Session& session);
+    // The group changed through this dialog (results, lots): it is analysed
+    // again and the round of 16 filled from it.
+    ~GroupDialog() override;
+
+    void SetupWindow() override;
+    platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
+
+    // Where the text lines lie, in pixels; repainted after every refresh.
+    const std::array<platform::Rect, 4>& TextLineAreas() const { return textLineAreas_; }
+
+  protected:
+    // The match information dialog on session.currentMatch.
+    virtual void OpenMatch();
+    // The lots dialog on session.lotsGroup.
+    virtual void OpenLots();
+
+  private:
+    void CmEdit();               // kEdit
+    void OnMatchList(int code);  // kMatches
+    void OnTable(int code);      // kTable
+    void CmHelp();               // kHelp
+    void CmLots();               // kLots
+    void CmAnalysis();           // kAnalysis
+    void CmPrevious();           // kPrevious
+    void CmNext();               // kNext
+    void CmPrint();              // kPrint
+
+    void Refresh();
+    void EmptyLists();
+    void FillTexts();
+    void FillTable();
+    void FillMatchList();
+    void InvalidateTextLines();
+    void EditSelected();
+    // The questions before lots; false: the user declined.
+    bool ConfirmLots();
+
+    Session& session_;
+    std::array<platform::Rect, 4> textLineAreas_{};
+};
+
+}  // namespace views

@@ -1,0 +1,196 @@
+#include "views/group_lots_dialog.h"
+
+#include <string>
+
+#include "resources/help_contexts.h"
+#include "resources/resources.h"
+#include "views/group_colors.h"
+#include "views/rows.h"
+
+namespace views {
+
+using platform::kIdCancel;
+using platform::kIdOk;
+using platform::kIdYes;
+using resources::LoadString;
+
+namespace {
+
+namespace id = resources::ids::wmuu10;
+
+constexpr int kStrInGroup = 801;          // " In der Gruppe"
+constexpr int kStrTwoCandidates = 802;    // "gibt es 2 Bewerber um Platz"
+constexpr int kStrThreeCandidates = 803;  // "gibt es 3 Bewerber um Platz"
+constexpr int kStrFourCandidates = 804;   // "gibt es 4 Bewerber um Platz"
+constexpr int kStrYourChoice = 805;       // " Ihre Wahl "
+constexpr int kStrFinished = 806;         // " Losen beendet"
+constexpr int kStrAnnul = 807;            // "Sollen die Eingaben gelöscht werden?"
+constexpr int kCaptionAnnul = 808;        // "Losverfahren - Annullieren"
+constexpr int kStrCancel = 809;           // "Beim Abbrechen des Losverfahrens werden ..."
+constexpr int kCaptionCancel = 810;       // "Losverfahren - Abbrechen"
+constexpr int kStrUnfinished = 811;       // "Sie führen das Losverfahren zu Ende ..."
+constexpr int kCaptionFinish = 812;       // "Losverfahren - Beenden"
+constexpr int kStrTakesPlace = 813;       // "kommt auf Rang"
+constexpr int kStrUnambiguous = 814;      // "Die Rangfolge ist eindeutig. ..."
+constexpr int kCaptionDraw = 815;         // "Losverfahren - Losen"
+constexpr int kStrTableOfGroup = 816;     // " Tabelle der Gruppe"
+
+// Places from 1 to 3 can be contested; a tie for the last place decides nothing.
+constexpr int kLastContestedPlace = 3;
+
+}  // namespace
+
+// --- construction -------------------------------------------------------------------
+
+GroupLotsDialog::GroupLotsDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, id::kName), session_(session) {
+    OnCommand(id::kDraw, &GroupLotsDialog::CmDraw);
+    OnNotify(id::kTable, &GroupLotsDialog::OnTable);
+    OnNotify(id::kCandidates, &GroupLotsDialog::OnCandidates);
+    OnCommand(id::kHelp, &GroupLotsDialog::CmHelp);
+    OnCommand(id::kFinish, &GroupLotsDialog::CmFinish);
+    OnCommand(id::kAnnul, &GroupLotsDialog::CmAnnul);
+    OnCommand(id::kCancel, &GroupLotsDialog::CmCancel);
+}
+
+void GroupLotsDialog::SetupWindow() {
+    Refresh();
+}
+
+// --- the table, the contested place and its candidates ----------------------------------
+
+void GroupLotsDialog::Refresh() {
+    platform::WindowHost& host = Host();
+    const model::Tournament& t = session_.tournament;
+    const int g = Group();
+    const char letter = model::Tournament::GroupLetter(g);
+    host.ResetContent(id::kCandidates);
+    host.ResetContent(id::kTable);
+    host.SetText(id::kTableTitle, std::string(LoadString(kStrTableOfGroup)) + ' ' + letter + ' ');
+
+    const RowBuilder rows(session_);
+    for (int position = 0; position < 4; ++position) {
+        const Row row = rows.ShortTableRow(position, g);
+        host.SetTabStops(id::kTable, row.Stops());
+        host.AddString(id::kTable, row.text);
+    }
+
+    // The first place, from the top, that two or more teams share.
+    candidates_ = {};
+    lotsNeeded_ = false;
+    for (int place = 1; place <= kLastContestedPlace && !lotsNeeded_; ++place) {
+        candidates_ = t.TeamsAtPlace(place, g);
+        if (!candidates_.empty()) {
+            lotsNeeded_ = true;
+            contestedPlace_ = place;
+        }
+    }
+    if (!lotsNeeded_) {
+        completed_ = true;
+        contestedPlace_ = 0;
+        host.SetText(id::kContestLine, LoadString(kStrFinished));
+        host.SetText(id::kChoiceLabel, "");
+        return;
+    }
+    for (int team : candidates_) host.AddString(id::kCandidates, t.TeamAt(team).name);
+    host.SetCurSel(id::kCandidates, 0);
+    constexpr int kCountTexts[] = {kStrTwoCandidates, kStrThreeCandidates, kStrFourCandidates};
+    const int count = kCountTexts[candidates_.size() - 2];
+    host.SetText(id::kContestLine, std::string(LoadString(kStrInGroup)) + ' ' + letter + ' ' +
+                                       std::string(LoadString(count)) + ' ' +
+                                       std::to_string(contestedPlace_));
+    host.SetText(id::kChoiceLabel, std::string(LoadString(kStrYourChoice)) + " :");
+}
+
+// --- the choice -------------------------------------------------------------------------
+
+void GroupLotsDialog::ChoiceStep() {
+    if (!lotsNeeded_) {
+        Sys().MessageBox(this, LoadString(kStrUnambiguous), LoadString(kCaptionDraw),
+                         platform::kMbOk);
+        return;
+    }
+    const int chosen = Host().CurSel(id::kCandidates);
+    if (chosen < 0 || chosen >= candidates_.size()) return;
+    const int team = candidates_[chosen];
+    const std::string question = std::string(session_.tournament.TeamAt(team).name) + ' ' +
+                                 std::string(LoadString(kStrTakesPlace)) + ' ' +
+                                 std::to_string(contestedPlace_) + '.';
+    if (Sys().MessageBox(this, question, LoadString(kStrYourChoice), platform::kMbOkCancel) !=
+        kIdOk) {
+        return;
+    }
+    drawn_ = true;
+    session_.tournament.DrawLotPlace(team, contestedPlace_);
+    Refresh();
+}
+
+// --- the ways out -------------------------------------------------------------------------
+
+// "&Abbrechen" undoes what was drawn; "&Beenden" leaves no draw half done.
+void GroupLotsDialog::ClosingStep() {
+    bool close = true;
+    if (!closingByFinish_) {
+        if (drawn_) {
+            close = Sys().MessageBox(this, LoadString(kStrCancel), LoadString(kCaptionCancel),
+                                     platform::kMbOkCancel) == kIdOk;
+            if (close) session_.tournament.ClearGroupLots(Group());
+        }
+    } else if (drawn_ && !completed_) {
+        Sys().MessageBox(this, LoadString(kStrUnfinished), LoadString(kCaptionFinish),
+                         platform::kMbOk);
+        close = false;
+    }
+    if (drawn_) session_.tournament.RefreshAfterGroupChange(Group());
+    closingByFinish_ = false;
+    if (close) EndDialog(kIdCancel);
+}
+
+// --- handlers -------------------------------------------------------------------------
+
+// Id 1 is the dialog's OK identifier: Enter stores the selected candidate.
+void GroupLotsDialog::CmDraw() {
+    ChoiceStep();
+}
+
+void GroupLotsDialog::OnCandidates(int code) {
+    if (code == platform::kListDblClick) ChoiceStep();
+}
+
+// The table shows; it cannot be selected.
+void GroupLotsDialog::OnTable(int code) {
+    (void)code;
+    Host().SetCurSel(id::kTable, -1);
+}
+
+void GroupLotsDialog::CmAnnul() {
+    if (Sys().MessageBox(this, LoadString(kStrAnnul), LoadString(kCaptionAnnul),
+                         platform::kMbYesNo) != kIdYes) {
+        return;
+    }
+    lotsNeeded_ = drawn_ = closingByFinish_ = completed_ = false;
+    session_.tournament.ClearGroupLots(Group());
+    Refresh();
+}
+
+void GroupLotsDialog::CmFinish() {
+    closingByFinish_ = true;
+    ClosingStep();
+}
+
+void GroupLotsDialog::CmCancel() {
+    ClosingStep();
+}
+
+void GroupLotsDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kGroupLots);
+}
+
+// --- colours --------------------------------------------------------------------------
+
+platform::ControlColors GroupLotsDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    return GroupDialogColors(kind);
+}
+
+}  // namespace views

@@ -1,0 +1,147 @@
+#include "views/groups_overview_dialog.h"
+
+#include <string>
+
+#include "resources/help_contexts.h"
+#include "resources/resources.h"
+#include "views/group_dialog.h"
+#include "views/match_list_dialog.h"
+
+namespace views {
+namespace {
+
+namespace id = resources::ids::wmuu03;
+
+constexpr int kStrAll = 93;  // "Alle"
+constexpr std::string_view kSeparator = "-------------------";
+
+}  // namespace
+
+// --- construction -------------------------------------------------------------------
+
+GroupsOverviewDialog::GroupsOverviewDialog(platform::Window& parent, Session& session)
+    : Dialog(parent, id::kName), session_(session) {
+    OnCommand(id::kEdit, &GroupsOverviewDialog::CmEdit);
+    for (int g = 1; g <= model::kGroupCount; ++g) {
+        OnCommand(id::GroupButton(g), [this, g] { OpenStep(g); });
+    }
+    RegisterLists(std::make_index_sequence<model::kGroupCount>());
+    OnCommand(id::kHelp, &GroupsOverviewDialog::CmHelp);
+}
+
+template <std::size_t... G>
+void GroupsOverviewDialog::RegisterLists(std::index_sequence<G...>) {
+    (OnNotify(id::GroupList(G + 1), &GroupsOverviewDialog::OnGroupList<G + 1>), ...);
+}
+
+// --- set-up ---------------------------------------------------------------------------
+
+void GroupsOverviewDialog::SetupWindow() {
+    platform::WindowHost& host = Host();
+    const std::string_view all = resources::LoadString(kStrAll);
+    for (int g = 1; g <= model::kGroupCount; ++g) {
+        const int list = id::GroupList(g);
+        host.ResetContent(list);
+        host.AddString(list, all);
+        host.AddString(list, kSeparator);
+        for (int team : session_.tournament.ListGroupTeams(g)) {
+            host.AddString(list, session_.tournament.TeamAt(team).name);
+        }
+        host.SetCurSel(list, kAllRow);
+        host.SetText(id::GroupButton(g), all);
+    }
+    session_.currentGroup = 1;
+    lastGroup_ = 1;
+    lastRow_ = kAllRow;
+}
+
+// --- the two steps ----------------------------------------------------------------------
+
+// The separator is passed over: moving down from "Alle" lands on the first
+// team, moving up from a team lands on "Alle".
+void GroupsOverviewDialog::SelectionStep(int group) {
+    platform::WindowHost& host = Host();
+    const int list = id::GroupList(group);
+    if (host.CurSel(list) == kSeparatorRow) {
+        const bool cameDown = group == lastGroup_ && lastRow_ < kSeparatorRow;
+        host.SetCurSel(list, cameDown ? kFirstTeamRow : kAllRow);
+    } else {
+        session_.currentGroup = group;
+    }
+    const int row = host.CurSel(list);
+    host.SetText(id::GroupButton(group), row >= 0 ? host.RowText(list, row) : std::string());
+    lastGroup_ = group;
+    lastRow_ = row;
+}
+
+void GroupsOverviewDialog::OpenStep(int group) {
+    const int row = Host().CurSel(id::GroupList(group));
+    if (row == kAllRow) {
+        session_.currentGroup = group;
+        OpenGroup();
+    } else if (row >= kFirstTeamRow && row < kFirstTeamRow + 4) {
+        session_.overviewTeam = model::Tournament::TeamAtPosition(group, row - kFirstTeamRow);
+        OpenTeam();
+    }
+}
+
+void GroupsOverviewDialog::OpenGroup() {
+    GroupDialog dialog(*this, session_);
+    dialog.Execute();
+}
+
+void GroupsOverviewDialog::OpenTeam() {
+    MatchListDialog dialog(*this, session_, lists::kTeamGroupMatches);
+    dialog.Execute();
+}
+
+// --- handlers -------------------------------------------------------------------------
+
+void GroupsOverviewDialog::CmEdit() {
+    OpenStep(session_.currentGroup);
+}
+
+void GroupsOverviewDialog::GroupListNotified(int group, int code) {
+    SelectionStep(group);
+    if (code == platform::kListDblClick) OpenStep(group);
+}
+
+void GroupsOverviewDialog::CmHelp() {
+    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kGroupOverview);
+}
+
+// --- colours --------------------------------------------------------------------------
+
+// Green throughout: the buttons on green, the texts black straight on the
+// dialog. The frames of the groups are buttons to the window system, so their
+// labels stand opaque on green as well.
+platform::ControlColors GroupsOverviewDialog::OnCtlColor(platform::ControlKind kind, int id) {
+    (void)id;
+    platform::ControlColors colors;
+    switch (kind) {
+        case platform::ControlKind::Button:
+        case platform::ControlKind::Group:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.bkColor = platform::kGreen;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Static:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Transparent;
+            colors.textColor = platform::kBlack;
+            colors.bkColor = platform::kGreen;
+            colors.brush = platform::NullBrush();
+            break;
+        case platform::ControlKind::Dialog:
+            colors.handled = true;
+            colors.bkMode = platform::BkMode::Opaque;
+            colors.brush = platform::SolidBrush(platform::kGreen);
+            break;
+        default:
+            break;
+    }
+    return colors;
+}
+
+}  // namespace views
