@@ -371,4 +371,8 @@ Size Canvas::TabbedTextExtent(std::string_view utf8, std::span<const int> tabSto
     return {RoundToInt(width / std::abs(ScaleX())), RoundToInt(height / std::abs(ScaleY()))};
 }
 
+int Canvas::AverageCharWidth() {
+    return RoundToInt(DeviceAverageCharWidth(DeviceFont()) / std::abs(ScaleX()));
+}
+
 }  // namespace platform

@@ -126,6 +126,8 @@ class Canvas {
     // Width and height of a text in logical units with the current font.
     Size TextExtent(std::string_view utf8);
     Size TabbedTextExtent(std::string_view utf8, std::span<const int> tabStops);
+    // The average character width of the current font, logical units.
+    int AverageCharWidth();
 
   protected:
     // Device-level primitives, in device pixels. Polygons are closed by the

@@ -20,6 +20,7 @@
 //    161-169                           their captions, commands 106, 107, 242-245, 902-904
 //    170-195                           messages about a damaged help file
 //   5100-5113                          the help viewer's words and the message-box buttons
+//   5120-5124                          the printing frame's words (printer list, PDF file, failures)
 //   5029  "........"                   team not yet known in list rows
 //   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
 //   5031  "Sieger aus %d"              slot of a knockout match fed by a winner
@@ -398,6 +399,12 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5111, "Abbrechen"},
     {5112, "&Ja"},
     {5113, "&Nein"},
+    // The printing frame.
+    {5120, "%s an %s"},
+    {5121, "PDF-Datei"},
+    {5122, "Ausdruck als PDF-Datei speichern"},
+    {5123, "Der Ausdruck ist fehlgeschlagen."},
+    {5124, "Datei"},
 });
 
 constexpr bool StrictlyAscending() {
