@@ -61,6 +61,8 @@ bool MatchListPrintout::WithLogo(int page) const {
     return session_.printWithLogo && printer_.Confirmed() && LogoFileExists();
 }
 
+// y is the top of the next line, as the layout counts; the canvas places text
+// by the bottom of its cell, one line height further down.
 void MatchListPrintout::PrintSection(platform::Canvas& dc, const Section& section,
                                      const PrintFonts& fonts, int x0, int& y,
                                      double tabScale) const {
@@ -74,14 +76,14 @@ void MatchListPrintout::PrintSection(platform::Canvas& dc, const Section& sectio
     dc.SelectFont(fonts.large);
     const int large = LineHeight(dc);
     y += large;
-    dc.TextOut(x0, y, resources::LoadString(section.headingId));
+    dc.TextOut(x0, y + large, resources::LoadString(section.headingId));
     y += 2 * large;
 
     dc.SelectFont(fonts.bold);
     const int bold = LineHeight(dc);
     const std::vector<int> headStops = WidenTimeColumn(rows.MatchRow(matchAt(section.first), tabScale));
     const std::string_view heading = resources::LoadString(kHeadingRow);
-    dc.TabbedTextOut(x0, y, heading, headStops, x0);
+    dc.TabbedTextOut(x0, y + bold, heading, headStops, x0);
     const int width = dc.TabbedTextExtent(heading, headStops).cx;
     y += bold + bold / 2;
     dc.MoveTo(0, y);
@@ -94,7 +96,7 @@ void MatchListPrintout::PrintSection(platform::Canvas& dc, const Section& sectio
         const int match = matchAt(position);
         if (match == 0) break;
         const views::Row row = rows.MatchRow(match, tabScale);
-        dc.TabbedTextOut(x0, y, row.text, WidenTimeColumn(row), x0);
+        dc.TabbedTextOut(x0, y + normal, row.text, WidenTimeColumn(row), x0);
         y += normal;
     }
     y += normal;

@@ -10,8 +10,10 @@
 
 namespace platform::qt {
 
-QFont ToQFont(const Font& font, int cellHeight) {
-    QFont q = FontOf(KindOfFace(font.face));
+QFont ToQFont(const Font& font, int cellHeight, const QString& serifFamily) {
+    const FaceKind kind = KindOfFace(font.face);
+    QFont q = FontOf(kind);
+    if (kind == FaceKind::Serif && !serifFamily.isEmpty()) q.setFamily(serifFamily);
     q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
@@ -31,6 +33,11 @@ QFont ToQFont(const Font& font, int cellHeight) {
 QtCanvas::QtCanvas(QPainter& painter, const QFont& defaultFont)
     : painter_(painter), defaultFont_(defaultFont) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void QtCanvas::ForPaper() {
+    serifFamily_ = QStringLiteral("Nimbus Roman");
+    lastFont_.reset();
 }
 
 void QtCanvas::UsePen(const Pen& pen) {
@@ -98,7 +105,7 @@ void QtCanvas::DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush
 
 const QFont& QtCanvas::QtFont(const Font& font) {
     if (!lastFont_ || !(*lastFont_ == font)) {
-        lastQtFont_ = ToQFont(font, font.height);
+        lastQtFont_ = ToQFont(font, font.height, serifFamily_);
         lastFont_ = font;
     }
     return lastQtFont_;
