@@ -29,6 +29,7 @@ class QtCanvas final : public Canvas {
     void DevicePolygons(std::span<const std::vector<Point>> polygons, const Pen& pen,
                         const Brush& brush, bool winding) override;
     void DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush) override;
+    void DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush) override;
     void DeviceText(Point origin, std::string_view utf8, const Font& font, Color color, BkMode mode,
                     Color bkColor) override;
     Size DeviceTextExtent(std::string_view utf8, const Font& font) override;
