@@ -185,8 +185,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void Canvas::DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush) {
-    const std::vector<std::vector<Point>> device{
-        {from, {to.x, from.y}, to, {from.x, to.y}}};
+    const std::vector<std::vector<Point>> device{{from, {to.x, from.y}, to, {from.x, to.y}}};
     DevicePolygons(device, pen, brush, state_.winding);
 }
 

@@ -154,8 +154,7 @@ class Printer {
 
   protected:
     virtual std::unique_ptr<Dialog> CreateSetupDialog(Window& parent);
-    virtual std::unique_ptr<AbortDialog> CreateAbortDialog(Window& parent,
-                                                           const std::string& title,
+    virtual std::unique_ptr<AbortDialog> CreateAbortDialog(Window& parent, const std::string& title,
                                                            const PrinterInfo& printer);
 
   private:

@@ -81,7 +81,8 @@ void MatchListPrintout::PrintSection(platform::Canvas& dc, const Section& sectio
 
     dc.SelectFont(fonts.bold);
     const int bold = LineHeight(dc);
-    const std::vector<int> headStops = WidenTimeColumn(rows.MatchRow(matchAt(section.first), tabScale));
+    const std::vector<int> headStops =
+        WidenTimeColumn(rows.MatchRow(matchAt(section.first), tabScale));
     const std::string_view heading = resources::LoadString(kHeadingRow);
     dc.TabbedTextOut(x0, y + bold, heading, headStops, x0);
     const int width = dc.TabbedTextExtent(heading, headStops).cx;
@@ -110,7 +111,8 @@ void MatchListPrintout::PrintPage(platform::Canvas& dc, int page, const platform
     dc.SelectFont(fonts.bold);
     const double tabScale = TabScale(dc);
     int y = 0;
-    for (const Section& section : SectionsOf(page)) PrintSection(dc, section, fonts, x0, y, tabScale);
+    for (const Section& section : SectionsOf(page))
+        PrintSection(dc, section, fonts, x0, y, tabScale);
 
     dc.SelectFont(fonts.normal);
     y += LineHeight(dc);

@@ -35,8 +35,8 @@ class MatchListPrintout final : public platform::Printout {
         int first, last;  // list positions, from 1
     };
     std::vector<Section> SectionsOf(int page) const;
-    void PrintSection(platform::Canvas& dc, const Section& section, const PrintFonts& fonts,
-                      int x0, int& y, double tabScale) const;
+    void PrintSection(platform::Canvas& dc, const Section& section, const PrintFonts& fonts, int x0,
+                      int& y, double tabScale) const;
     bool WithLogo(int page) const;
 
     int kind_;

@@ -20,13 +20,12 @@
 //    161-169                           their captions, commands 106, 107, 242-245, 902-904
 //    170-195                           messages about a damaged help file
 //   5100-5113                          the help viewer's words and the message-box buttons
-//   5120-5124                          the printing frame's words (printer list, PDF file, failures)
-//   5029  "........"                   team not yet known in list rows
-//   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
-//   5031  "Sieger aus %d"              slot of a knockout match fed by a winner
-//   5032  "Verlierer aus %d"           slot of the match for third place
-//   5033  "%d. Gruppe %c"              slot fed by a group winner or runner-up
-//   5034  "Phase 1 (Gruppe %c %d)"     a team of a group match, by group and position
+//   5120-5124                          the printing frame's words (printer list, PDF file,
+//   failures) 5029  "........"                   team not yet known in list rows 5030  "Fehler beim
+//   UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line 5031  "Sieger aus %d" slot of a
+//   knockout match fed by a winner 5032  "Verlierer aus %d"           slot of the match for third
+//   place 5033  "%d. Gruppe %c"              slot fed by a group winner or runner-up 5034  "Phase 1
+//   (Gruppe %c %d)"     a team of a group match, by group and position
 
 #include <algorithm>
 #include <array>

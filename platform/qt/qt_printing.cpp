@@ -64,9 +64,8 @@ QWidget* WidgetOf(Window* owner) {
 QtPrintSystem::QtPrintSystem() {
     chooseFile_ = [](Window* owner) -> std::optional<std::string> {
         const QString file = QFileDialog::getSaveFileName(
-            WidgetOf(owner),
-            FromUtf8(resources::LoadString(resources::strings::kCaptionPdfFile)), QString(),
-            QStringLiteral("PDF (*.pdf)"));
+            WidgetOf(owner), FromUtf8(resources::LoadString(resources::strings::kCaptionPdfFile)),
+            QString(), QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) return std::nullopt;
         return file.toStdString();
     };

@@ -25,8 +25,7 @@ class QtPrintSystem final : public PrintSystem {
     std::vector<PrinterInfo> Printers() override;
     int DefaultPrinter() override;
     void PageSetup(Window* owner, int printer) override;
-    std::unique_ptr<PrintJob> StartJob(Window* owner, int printer,
-                                       std::string_view title) override;
+    std::unique_ptr<PrintJob> StartJob(Window* owner, int printer, std::string_view title) override;
 
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     // The QPrinter behind an entry of the list, made on first use and kept for

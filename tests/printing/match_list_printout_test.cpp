@@ -150,8 +150,7 @@ TEST_F(MatchListPages, LogoNeedsTheFileTheChoiceAndAConfirmedPrinter) {
         confirmed_ = c.confirmed;
         const auto pages = PrintAll(102, Range(37, 44));
         ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(pages[0].figures > 1, c.logo)
-            << c.file << c.choice << c.confirmed;
+        EXPECT_EQ(pages[0].figures > 1, c.logo) << c.file << c.choice << c.confirmed;
     }
 }
 
@@ -168,7 +167,9 @@ TEST_F(MatchListPages, FinalsStoredAs106ThirdPlaceThenFinalOnOnePage) {
     const auto pages = PrintAll(105, {51, 52});
     ASSERT_EQ(pages.size(), 1u);
     const auto& t = pages[0].texts;
-    const auto at = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) - t.begin(); };
+    const auto at = [&](const std::string& s) {
+        return std::find(t.begin(), t.end(), s) - t.begin();
+    };
     EXPECT_LT(at("Spiel um Platz 3"), at("51"));
     EXPECT_LT(at("51"), at("Finale"));
     EXPECT_LT(at("Finale"), at("52"));

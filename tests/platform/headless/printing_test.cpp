@@ -103,8 +103,8 @@ TEST(PrinterPageLoop, PrintsEveryPageInsideTheAbortDialog) {
               "print \"Probe\" page 2\n  text 10 20 \"Seite 2\"\n  figures 0\n"
               "print \"Probe\" page 3\n  text 10 20 \"Seite 3\"\n  figures 0\n"
               "closed ABORTDIALOG 0\n");
-    EXPECT_EQ(run.abortLines,
-              (std::vector<std::string>{"Probe", "auf dem Textausgabe", "verbunden mit Transkript"}));
+    EXPECT_EQ(run.abortLines, (std::vector<std::string>{"Probe", "auf dem Textausgabe",
+                                                        "verbunden mit Transkript"}));
 }
 
 TEST(PrinterPageLoop, AbortAfterAPageStopsTheJob) {

@@ -104,7 +104,8 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
     void Keep(const fs::path& pdf) {
         const char* keep = std::getenv("TW_SCREENSHOT_DIR");
         if (keep == nullptr || !HaveTool("pdftoppm")) return;
-        const std::string stem = std::string(keep) + "/" + pdf.stem().string() + "-" + GetParam().name;
+        const std::string stem =
+            std::string(keep) + "/" + pdf.stem().string() + "-" + GetParam().name;
         Shell("pdftoppm -r 50 -png '" + pdf.string() + "' '" + stem + "'");
     }
 
@@ -155,20 +156,18 @@ TEST_P(PdfPrintout, GroupMatchesOnOnePage) {
     EXPECT_NE(PageText(pdf, 1).find("Bulgarien"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, PdfPrintout,
-                         ::testing::Values(Paper{"a4", QPageSize::A4, QPageLayout::Portrait},
-                                           Paper{"a4-landscape", QPageSize::A4,
-                                                 QPageLayout::Landscape},
-                                           Paper{"letter", QPageSize::Letter,
-                                                 QPageLayout::Portrait},
-                                           Paper{"letter-landscape", QPageSize::Letter,
-                                                 QPageLayout::Landscape}),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name) {
-                                 if (c == '-') c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PdfPrintout,
+    ::testing::Values(Paper{"a4", QPageSize::A4, QPageLayout::Portrait},
+                      Paper{"a4-landscape", QPageSize::A4, QPageLayout::Landscape},
+                      Paper{"letter", QPageSize::Letter, QPageLayout::Portrait},
+                      Paper{"letter-landscape", QPageSize::Letter, QPageLayout::Landscape}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        for (char& c : name) {
+            if (c == '-') c = '_';
+        }
+        return name;
+    });
 
 }  // namespace
