@@ -141,11 +141,14 @@ TEST(QtFrameTest, MenuCommandsKeysPaintingAndClosing) {
 
 TEST(QtFrameTest, IconComesFromTheProgramDirectory) {
     Sys();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/tw_icon.png");
+    // Named per process: the suite runs this test twice at once (OtherFonts).
+    const std::string iconName = "tw_icon_" + std::to_string(QCoreApplication::applicationPid());
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QString::fromStdString(iconName) + QStringLiteral(".png");
     QImage icon(16, 16, QImage::Format_RGB32);
     icon.fill(Qt::red);
     ASSERT_TRUE(icon.save(path));
-    TestFrame frame(Sys(), "tw_icon", [](TestFrame& f) {
+    TestFrame frame(Sys(), iconName, [](TestFrame& f) {
         EXPECT_FALSE(f.Widget()->windowIcon().isNull());
         f.allowClose = true;
         f.Close();
