@@ -20,6 +20,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
   libwmf-bin fonts-urw-base35                  # wmf2svg checks the pictures; libwmf and the printouts' serif need these fonts
   libwps-tools                                 # wps2text reads the manual back
+  poppler-utils                                # pdfinfo, pdftotext, pdftoppm read the printouts back
 )
 
 missing=()
