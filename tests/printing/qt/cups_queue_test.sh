@@ -23,9 +23,12 @@ grep -Eq '^Out[[:space:]]+\$\{HOME\}/PDF' /etc/cups/cups-pdf.conf 2>/dev/null ||
 
 dir=$(mktemp -d /tmp/tw-cups.XXXXXX)
 cupsd_pid=
+made_out=
 cleanup() {
   [[ -n $cupsd_pid ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
   rm -rf "$dir"
+  [[ -n $made_out ]] && rmdir "$out" 2>/dev/null
+  return 0
 }
 trap cleanup EXIT
 mkdir -p "$dir"/{conf,spool,cache,state,log,tmp}
@@ -62,6 +65,7 @@ export CUPS_SERVER=$socket
 queue=TW_PDF_$$
 /usr/sbin/lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" ||
   skip "the cups-pdf queue could not be made"
+[[ -d $out ]] || made_out=1
 mkdir -p "$out"
 before=$(ls "$out" 2>/dev/null | sort)
 
