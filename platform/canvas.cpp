@@ -180,9 +180,13 @@ void Canvas::PolyPolygon(std::span<const std::vector<Point>> polygons) {
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
-    std::vector<std::vector<Point>> device{{ToDevice({left, top}), ToDevice({right, top}),
-                                            ToDevice({right, bottom}), ToDevice({left, bottom})}};
-    DrawPolygons(device);
+    if (state_.pen.style == PenStyle::Null && state_.brush.null) return;
+    DeviceRectangle(ToDevice({left, top}), ToDevice({right, bottom}), DevicePen(), state_.brush);
+}
+
+void Canvas::DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush) {
+    const std::vector<std::vector<Point>> device{{from, {to.x, from.y}, to, {from.x, to.y}}};
+    DevicePolygons(device, pen, brush, state_.winding);
 }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int ellipseWidth,
@@ -336,10 +340,14 @@ int Canvas::LayoutTabs(std::string_view utf8, std::span<const int> tabStops, int
             const int device = RoundToInt(stop * scale);
             if (device > position) next = std::min(next, device);
         }
-        const bool found = next != std::numeric_limits<int>::max();
-        if (found) x = next - originOffset;
-        // Past the last stop a tab stands for a blank.
-        if (!found) x += DeviceTextExtent(" ", deviceFont).cx;
+        // Past the last stop the tabs go on every eight average characters from
+        // the tab origin, as a list box steps on (platform/qt/list_rows.h).
+        if (next == std::numeric_limits<int>::max()) {
+            const int step = 8 * DeviceAverageCharWidth(deviceFont);
+            const int floorDiv = position >= 0 ? position / step : -((-position + step - 1) / step);
+            next = (floorDiv + 1) * step;
+        }
+        x = next - originOffset;
     }
     return x;
 }
@@ -369,6 +377,10 @@ Size Canvas::TabbedTextExtent(std::string_view utf8, std::span<const int> tabSto
     const int width = LayoutTabs(utf8, tabStops, 0, font, nullptr);
     const int height = DeviceTextExtent(utf8, font).cy;
     return {RoundToInt(width / std::abs(ScaleX())), RoundToInt(height / std::abs(ScaleY()))};
+}
+
+int Canvas::AverageCharWidth() {
+    return RoundToInt(DeviceAverageCharWidth(DeviceFont()) / std::abs(ScaleX()));
 }
 
 }  // namespace platform

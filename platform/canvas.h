@@ -104,6 +104,9 @@ class Canvas {
     void Polyline(std::span<const Point> points);
     void Polygon(std::span<const Point> points);
     void PolyPolygon(std::span<const std::vector<Point>> polygons);
+    // The rectangle covers the pixels from its left and top edges up to, not
+    // including, its right and bottom edges: the outline runs on the outermost
+    // of them, on every backend.
     void Rectangle(int left, int top, int right, int bottom);
     void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     void Ellipse(int left, int top, int right, int bottom);
@@ -126,6 +129,8 @@ class Canvas {
     // Width and height of a text in logical units with the current font.
     Size TextExtent(std::string_view utf8);
     Size TabbedTextExtent(std::string_view utf8, std::span<const int> tabStops);
+    // The average character width of the current font, logical units.
+    int AverageCharWidth();
 
   protected:
     // Device-level primitives, in device pixels. Polygons are closed by the
@@ -135,6 +140,9 @@ class Canvas {
     virtual void DevicePolygons(std::span<const std::vector<Point>> polygons, const Pen& pen,
                                 const Brush& brush, bool winding) = 0;
     virtual void DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush) = 0;
+    // A rectangle by two opposite corners, right and bottom edges excluded; by
+    // default the polygon of its four corners (which is how it is recorded).
+    virtual void DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush);
     // Text whose cell's bottom-left corner lies at origin, in a device-sized
     // font (font.height in pixels, positive).
     virtual void DeviceText(Point origin, std::string_view utf8, const Font& font, Color color,

@@ -13,6 +13,7 @@ namespace platform {
 
 class Dialog;
 class FrameWindow;
+class PrintSystem;
 class Window;
 
 // Message-box styles and answers.
@@ -80,6 +81,15 @@ class Services {
     virtual void SetCursor(Cursor cursor) = 0;
     // One line of the text output window (the consistency report).
     virtual void Log(std::string_view line) = 0;
+
+    // The printers and their jobs; a system without any by default.
+    virtual PrintSystem& Printing();
+    // A dialog shown while the program goes on working (the abort dialog of
+    // printing): Show builds it and runs its set-up, Pump lets the user act on
+    // it, Close takes it away with a code. Show is false when it cannot be shown.
+    virtual bool ShowModeless(Dialog& dialog);
+    virtual void PumpModeless(Dialog& dialog);
+    virtual void CloseModeless(Dialog& dialog, int code);
 };
 
 }  // namespace platform

@@ -45,5 +45,11 @@ inline constexpr int kWinnerOfLabel = 5031;
 inline constexpr int kLoserOfLabel = 5032;
 inline constexpr int kGroupPositionLabel = 5033;
 inline constexpr int kGroupMatchLabel = 5034;
+// The printing frame.
+inline constexpr int kPrinterOnPort = 5120;  // printer name, port
+inline constexpr int kPdfPrinter = 5121;
+inline constexpr int kCaptionPdfFile = 5122;
+inline constexpr int kPrintFailed = 5123;
+inline constexpr int kPdfPort = 5124;
 
 }  // namespace resources::strings

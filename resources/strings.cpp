@@ -19,15 +19,17 @@
 //    160  "Feature not implemented."   text of the boxes of commands not built
 //    161-169                           their captions, commands 106, 107, 242-245, 902-904
 //    170-195                           messages about a damaged help file
-//   5100-5113                          the help viewer's words and the message-box buttons
-//   5140-5145                          a surviving copy of the results file, repairs made
-//                                      while loading, refused file names
 //   5029  "........"                   team not yet known in list rows
 //   5030  "Fehler beim UpdateTeamInSpiele, Spiel-Nr.: "   consistency report line
 //   5031  "Sieger aus %d"              slot of a knockout match fed by a winner
 //   5032  "Verlierer aus %d"           slot of the match for third place
 //   5033  "%d. Gruppe %c"              slot fed by a group winner or runner-up
 //   5034  "Phase 1 (Gruppe %c %d)"     a team of a group match, by group and position
+//   5100-5113                          the help viewer's words and the message-box buttons
+//   5120-5124                          the printing frame's words (printer list, PDF file,
+//                                      failures)
+//   5140-5145                          a surviving copy of the results file, repairs made
+//                                      while loading, refused file names
 
 #include <algorithm>
 #include <array>
@@ -400,6 +402,12 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5111, "Abbrechen"},
     {5112, "&Ja"},
     {5113, "&Nein"},
+    // The printing frame.
+    {5120, "%s an %s"},
+    {5121, "PDF-Datei"},
+    {5122, "Ausdruck als PDF-Datei speichern"},
+    {5123, "Der Ausdruck ist fehlgeschlagen."},
+    {5124, "Datei"},
 
     // Results file: a surviving copy, repairs on loading, names that cannot be kept.
     {5140,

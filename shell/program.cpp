@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "printing/printouts.h"
 #include "shell/main_window.h"
 #include "views/rows.h"
 #include "views/session.h"
@@ -8,6 +9,8 @@ namespace shell {
 
 int RunProgram(platform::Services& services) {
     views::Session session;
+    printing::ProgramPrintouts printouts(session);
+    session.printouts = &printouts;
     session.tournament.SetLogSink([&services](const model::SourceMismatch& report) {
         services.Log(views::SourceMismatchLine(report));
     });

@@ -18,8 +18,9 @@ packages=(
   fonts-dejavu-core                            # the faces the desktop backend draws with
   xdg-utils                                    # opening the documents
   libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
-  libwmf-bin fonts-urw-base35                  # wmf2svg checks the pictures; libwmf needs these fonts
+  libwmf-bin fonts-urw-base35                  # wmf2svg checks the pictures; libwmf and the printouts' serif need these fonts
   libwps-tools                                 # wps2text reads the manual back
+  poppler-utils                                # pdfinfo, pdftotext, pdftoppm read the printouts back
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "resources/resources.h"
 #include "views/colors.h"
 #include "views/match_info.h"
+#include "views/printouts.h"
 #include "views/rows.h"
 
 namespace views {
@@ -141,9 +142,11 @@ void MatchListDialog::CmHelp() {
     Sys().Help(session_.helpFile, platform::HelpCommand::Context, kind_.helpContext);
 }
 
-// Printing the list (kind_.printTitle, kind_.printKind) comes with the
-// printouts; until then the button does nothing.
-void MatchListDialog::CmPrint() {}
+void MatchListDialog::CmPrint() {
+    if (session_.printouts == nullptr) return;
+    session_.printouts->PrintMatchList(*this, kind_.printKind, kind_.printTitle,
+                                       {matches_.begin(), matches_.end()});
+}
 
 // --- colours --------------------------------------------------------------------------
 

@@ -15,6 +15,8 @@
 
 namespace views {
 
+class Printouts;
+
 // The settings a run starts with, which a missing or damaged settings file (or
 // a place out of range in it) gives too.
 inline constexpr std::string_view kDefaultResultsName = "results";
@@ -54,7 +56,10 @@ struct Session {
     int currentGroup = 1;
     int analysisGroup = 1;
     int lotsGroup = 1;
-    bool printWithLogo = false;
+    // Printouts draw the logo; chosen in the printer selection, kept for the run.
+    bool printWithLogo = true;
+    // The printing layer's printouts (installed by the shell); nullptr prints nothing.
+    Printouts* printouts = nullptr;
 
     // The results in memory equal the last loaded or saved state. Derived from
     // the model's change counter, so no result entry can forget to clear it.

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/printing.h"
 #include "platform/recording_canvas.h"
 #include "resources/resources.h"
 
@@ -210,12 +211,119 @@ int Weekday(int year, int month, int day) {
     return (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
 }
 
+// The printer of scripts: an A4 page at 300 dots per inch, whose pages are
+// written to the transcript.
+class HeadlessServices::ScriptPrinter final : public PrintSystem {
+  public:
+    static constexpr Rect kPage{0, 0, 2480, 3508};
+
+    explicit ScriptPrinter(HeadlessServices& services) : services_(services) {}
+
+    std::vector<PrinterInfo> Printers() override { return {{"Textausgabe", "Transkript"}}; }
+    int DefaultPrinter() override { return 0; }
+    void PageSetup(Window*, int printer) override {
+        services_.Emit("page-setup " + Quote(Printers()[static_cast<std::size_t>(printer)].name));
+    }
+    std::unique_ptr<PrintJob> StartJob(Window*, int, std::string_view title) override {
+        return std::make_unique<Job>(services_, std::string(title));
+    }
+
+  private:
+    class Job final : public PrintJob {
+      public:
+        Job(HeadlessServices& services, std::string title)
+            : services_(services), title_(std::move(title)) {}
+        Rect PageRect() const override { return kPage; }
+        Canvas& BeginPage() override {
+            canvas_ = std::make_unique<RecordingCanvas>();
+            return *canvas_;
+        }
+        bool EndPage() override {
+            ++page_;
+            services_.Emit("print " + Quote(title_) + " page " + std::to_string(page_));
+            int figures = 0;
+            for (const DrawCall& call : canvas_->Calls()) {
+                if (call.kind != DrawKind::Text) {
+                    ++figures;
+                    continue;
+                }
+                const TextRun& run = call.text;
+                services_.Emit("  text " + std::to_string(run.origin.x) + " " +
+                               std::to_string(run.origin.y) + " " + Quote(run.text));
+            }
+            services_.Emit("  figures " + std::to_string(figures));
+            canvas_.reset();
+            return true;
+        }
+        void Finish(bool completed) override { (void)completed; }
+
+      private:
+        HeadlessServices& services_;
+        std::string title_;
+        std::unique_ptr<RecordingCanvas> canvas_;
+        int page_ = 0;
+    };
+
+    HeadlessServices& services_;
+};
+
+// A dialog shown beside the loops (the abort dialog), with the page count
+// after which the script presses its button (0: never).
+struct HeadlessServices::Modeless {
+    Modeless(Dialog& d, const resources::DialogTemplate& t) : dialog(d), host(t), name(t.name) {}
+    Dialog& dialog;
+    HeadlessWindowHost host;
+    std::string name;
+    int pressAfter = 0;
+    int pumped = 0;
+};
+
 HeadlessServices::HeadlessServices(Script& script, std::ostream& transcript, std::string programDir)
-    : script_(script), out_(transcript), programDir_(std::move(programDir)) {
+    : script_(script),
+      out_(transcript),
+      programDir_(std::move(programDir)),
+      printers_(std::make_unique<ScriptPrinter>(*this)) {
     while (programDir_.size() > 1 && programDir_.ends_with('/')) programDir_.pop_back();
 }
 
 HeadlessServices::~HeadlessServices() = default;
+
+PrintSystem& HeadlessServices::Printing() {
+    return *printers_;
+}
+
+bool HeadlessServices::ShowModeless(Dialog& dialog) {
+    if (aborted_) return false;
+    const resources::DialogTemplate* found = resources::FindDialog(dialog.TemplateName());
+    if (found == nullptr) return false;
+    auto& shown = modeless_.emplace_back(std::make_unique<Modeless>(dialog, *found));
+    shown->pressAfter = std::exchange(abortAfterPage_, 0);
+    dialog.Attach(&shown->host);
+    dialog.SetupWindow();
+    shown->host.FocusFirstTabStop();
+    Emit("open " + shown->name + " " + Quote(shown->host.Caption()));
+    return true;
+}
+
+// Reads no step: the script said beforehand when the button is pressed.
+void HeadlessServices::PumpModeless(Dialog& dialog) {
+    for (auto& shown : modeless_) {
+        if (&shown->dialog != &dialog) continue;
+        ++shown->pumped;
+        if (shown->pumped == shown->pressAfter) dialog.Command(kIdCancel, kNotifyClicked);
+    }
+}
+
+void HeadlessServices::CloseModeless(Dialog& dialog, int code) {
+    for (auto it = modeless_.begin(); it != modeless_.end(); ++it) {
+        if (&(*it)->dialog != &dialog) continue;
+        dialog.OnDestroy();
+        dialog.Attach(nullptr);
+        Emit("closed " + (*it)->name + " " + std::to_string(code));
+        modeless_.erase(it);
+        return;
+    }
+}
 
 std::string HeadlessServices::HideProgramDir(std::string text) const {
     if (programDir_.size() <= 1) return text;  // "/" would hide every slash
@@ -325,6 +433,13 @@ bool HeadlessServices::ApplyGlobal(const Step& step) {
         if (w.size() != 3 || w[1].quoted || !w[2].quoted)
             Fail(step.line, "intl KEY \"VALUE\" expected");
         intl_[w[1].text] = w[2].text;
+        return true;
+    }
+    if (word == "abort-print") {
+        int page = 0;
+        if (w.size() != 2 || !ParseInt(w[1].text, page) || page < 1)
+            Fail(step.line, "abort-print N expected");
+        abortAfterPage_ = page;
         return true;
     }
     if (word == "launch-result") {

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,8 +57,16 @@ class HeadlessServices : public Services {
     std::optional<std::string> RegionalSetting(std::string_view key) override;
     void SetCursor(Cursor cursor) override;
     void Log(std::string_view line) override;
+    // One printer, "Textausgabe": every page it prints goes to the transcript
+    // as `print "TITLE" page N`, its text runs and the number of its figures.
+    PrintSystem& Printing() override;
+    bool ShowModeless(Dialog& dialog) override;
+    void PumpModeless(Dialog& dialog) override;
+    void CloseModeless(Dialog& dialog, int code) override;
 
   private:
+    class ScriptPrinter;
+    struct Modeless;
     // A realised window and the loop that feeds it steps.
     struct Open {
         Window& window;
@@ -105,6 +114,10 @@ class HeadlessServices : public Services {
     bool running_ = false;  // between a `start` and the program's return
     bool aborted_ = false;  // unwinding: nothing more is read or printed
     std::vector<Open*> open_;
+    std::unique_ptr<ScriptPrinter> printers_;
+    std::vector<std::unique_ptr<Modeless>> modeless_;
+    // `abort-print N`: the abort dialog of the next job is pressed after page N.
+    int abortAfterPage_ = 0;
 };
 
 // The weekday (0 Sunday .. 6 Saturday) of a date of the Gregorian calendar.

@@ -10,8 +10,10 @@
 
 namespace platform::qt {
 
-QFont ToQFont(const Font& font, int cellHeight) {
-    QFont q = FontOf(KindOfFace(font.face));
+QFont ToQFont(const Font& font, int cellHeight, const QString& serifFamily) {
+    const FaceKind kind = KindOfFace(font.face);
+    QFont q = FontOf(kind);
+    if (kind == FaceKind::Serif && !serifFamily.isEmpty()) q.setFamily(serifFamily);
     q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
@@ -31,6 +33,11 @@ QFont ToQFont(const Font& font, int cellHeight) {
 QtCanvas::QtCanvas(QPainter& painter, const QFont& defaultFont)
     : painter_(painter), defaultFont_(defaultFont) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void QtCanvas::ForPaper() {
+    serifFamily_ = QStringLiteral("Nimbus Roman");
+    lastFont_.reset();
 }
 
 void QtCanvas::UsePen(const Pen& pen) {
@@ -96,9 +103,27 @@ void QtCanvas::DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush
         QRect(box.left, box.top, std::max(0, box.Width() - 1), std::max(0, box.Height() - 1)));
 }
 
+// Qt would draw the outline of the corners' polygon one pixel further right
+// and down; the rectangle keeps its right and bottom edges out, as the ellipse
+// does.
+void QtCanvas::DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush) {
+    const int left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+    const int top = std::min(from.y, to.y), bottom = std::max(from.y, to.y);
+    if (right - left < 1 || bottom - top < 1) return;
+    UsePen(pen);
+    UseBrush(brush);
+    const QRect box(left, top, right - left, bottom - top);
+    if (pen.style == PenStyle::Null) {
+        // Without an outline the fill alone stops short of the edges as well.
+        painter_.fillRect(box.adjusted(0, 0, -1, -1), painter_.brush());
+        return;
+    }
+    painter_.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
 const QFont& QtCanvas::QtFont(const Font& font) {
     if (!lastFont_ || !(*lastFont_ == font)) {
-        lastQtFont_ = ToQFont(font, font.height);
+        lastQtFont_ = ToQFont(font, font.height, serifFamily_);
         lastFont_ = font;
     }
     return lastQtFont_;

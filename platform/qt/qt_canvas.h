@@ -11,19 +11,25 @@
 
 namespace platform::qt {
 
-// The Qt font for a canvas font of a given cell height in pixels.
-QFont ToQFont(const Font& font, int cellHeight);
+// The Qt font for a canvas font of a given cell height in pixels; a serif face
+// is drawn in serifFamily when one is given (paper: see QtCanvas::ForPaper).
+QFont ToQFont(const Font& font, int cellHeight, const QString& serifFamily = {});
 
 class QtCanvas final : public Canvas {
   public:
     // defaultFont is what Font::height == 0 stands for (the window's own font).
     QtCanvas(QPainter& painter, const QFont& defaultFont);
+    // Printouts are laid out for the widths of a Times face: on paper the serif
+    // face is Nimbus Roman (fonts-urw-base35), whose widths are those, where the
+    // screen's DejaVu Serif is a fifth wider and would run off the page.
+    void ForPaper();
 
   protected:
     void DevicePolyline(std::span<const Point> points, const Pen& pen) override;
     void DevicePolygons(std::span<const std::vector<Point>> polygons, const Pen& pen,
                         const Brush& brush, bool winding) override;
     void DeviceEllipse(const Rect& box, const Pen& pen, const Brush& brush) override;
+    void DeviceRectangle(Point from, Point to, const Pen& pen, const Brush& brush) override;
     void DeviceText(Point origin, std::string_view utf8, const Font& font, Color color, BkMode mode,
                     Color bkColor) override;
     Size DeviceTextExtent(std::string_view utf8, const Font& font) override;
@@ -37,6 +43,7 @@ class QtCanvas final : public Canvas {
 
     QPainter& painter_;
     QFont defaultFont_;
+    QString serifFamily_;
     std::optional<Font> lastFont_;
     QFont lastQtFont_;
 };

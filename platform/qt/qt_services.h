@@ -14,6 +14,8 @@
 
 namespace platform::qt {
 
+class QtPrintSystem;
+
 class QtServices final : public Services {
   public:
     // Makes the application object unless one exists already (tests make theirs).
@@ -35,10 +37,17 @@ class QtServices final : public Services {
     std::optional<std::string> RegionalSetting(std::string_view key) override;
     void SetCursor(Cursor cursor) override;
     void Log(std::string_view line) override;
+    // Printing and the abort dialog: qt_printing.cpp.
+    PrintSystem& Printing() override;
+    bool ShowModeless(Dialog& dialog) override;
+    void PumpModeless(Dialog& dialog) override;
+    void CloseModeless(Dialog& dialog, int code) override;
 
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    // Made on first use; goes before the application object does.
+    std::unique_ptr<QtPrintSystem, void (*)(QtPrintSystem*)> printing_{nullptr, nullptr};
 };
 
 }  // namespace platform::qt

@@ -360,8 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TabCase{"Columns", "ab\tc\td", {0, 40, 100}, 0, 0, {0, 40, 100}, 108},
                     // A run longer than its column goes on to the next stop beyond it.
                     TabCase{"LongRun", "abcdefghij\tx", {0, 40, 100}, 0, 0, {0, 100}, 108},
-                    // Past the last stop a tab counts as a blank.
-                    TabCase{"PastLastStop", "a\tb\tc\td", {0, 20}, 0, 0, {0, 20, 36, 52}, 60},
+                    // Past the last stop the tabs go on every eight average
+                    // characters (64 pixels), as a list box steps on.
+                    TabCase{"PastLastStop", "a\tb\tc\td", {0, 20}, 0, 0, {0, 20, 64, 128}, 136},
                     // Without stops every eight average characters (64 pixels).
                     TabCase{"DefaultStops", "a\tb\t\tc", {}, 0, 0, {0, 64, 192}, 200},
                     // Stops count from the tab origin, not from the text's start.

@@ -55,9 +55,25 @@ TEST_F(QtCanvasTest, RectangleHasPenOutlineAndBrushFill) {
     EXPECT_EQ(At(30, 25), QColor(0, 255, 0));
     EXPECT_EQ(At(10, 25), QColor(0, 0, 0));  // left edge
     EXPECT_EQ(At(30, 10), QColor(0, 0, 0));  // top edge
-    EXPECT_EQ(At(30, 40), QColor(0, 0, 0));  // bottom edge through the corner points
-    EXPECT_EQ(At(30, 42), QColor(255, 255, 255));
+    // Right and bottom edges are excluded: the outline runs on the last pixels
+    // inside them, as the recording canvas and the metafiles count.
+    EXPECT_EQ(At(30, 39), QColor(0, 0, 0));
+    EXPECT_EQ(At(49, 25), QColor(0, 0, 0));
+    EXPECT_EQ(At(30, 40), QColor(255, 255, 255));
+    EXPECT_EQ(At(50, 25), QColor(255, 255, 255));
     EXPECT_EQ(At(60, 25), QColor(255, 255, 255));
+}
+
+TEST_F(QtCanvasTest, RectangleWithoutOutlineFillsOnePixelLess) {
+    Paint([](Canvas& dc) {
+        dc.SelectPen(NullPen());
+        dc.SelectBrush(SolidBrush(kGreen));
+        dc.Rectangle(10, 10, 50, 40);
+    });
+    EXPECT_EQ(At(10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(At(48, 38), QColor(0, 255, 0));
+    EXPECT_EQ(At(49, 25), QColor(255, 255, 255));
+    EXPECT_EQ(At(30, 39), QColor(255, 255, 255));
 }
 
 TEST_F(QtCanvasTest, NullPenAndNullBrushLeaveTheirPartOut) {

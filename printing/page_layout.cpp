@@ -1,0 +1,71 @@
+#include "printing/page_layout.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "views/picture.h"
+
+namespace printing {
+
+double PageUnit(int w, int h) {
+    if (w <= 0 || h <= 0) return 0.0;
+    if (w < h) return w / 320.0;
+    return (h / 320.0) * (static_cast<double>(h) / w);
+}
+
+PrintFonts MakePrintFonts(double unit) {
+    platform::Font normal;
+    normal.face = "Times New Roman";
+    normal.weight = 400;
+    normal.height = std::max(1, static_cast<int>(std::lround(10 * unit)));
+    platform::Font bold = normal;
+    bold.weight = 700;
+    platform::Font large = bold;
+    large.height = std::max(1, static_cast<int>(std::lround(15 * unit)));
+    return {normal, bold, large};
+}
+
+double TabScale(platform::Canvas& dc) {
+    return dc.AverageCharWidth() * 1.3 * 12.0 / 55.0;
+}
+
+int LineHeight(platform::Canvas& dc) {
+    return dc.TextExtent("Ag").cy;
+}
+
+std::vector<int> WidenTimeColumn(const views::Row& row) {
+    std::vector<int> stops(row.Stops().begin(), row.Stops().end());
+    if (stops.size() < 8) return stops;
+    const int time = stops[5] - stops[4];
+    const int d = static_cast<int>(std::lround(1.3 * time)) - time;
+    for (std::size_t i = 5; i <= 7; ++i) stops[i] += d;
+    return stops;
+}
+
+bool LogoFileExists() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::string(kLogoFile), error);
+}
+
+void PlayLogo(platform::Canvas& dc, int left, int top, const platform::Rect& page) {
+    int width = page.right - left;
+    const int height = page.bottom - top;
+    if (height < width) {
+        left = (width - height) / 2;
+        width = page.right - left;
+    }
+    if (width <= 0 || height <= 0) return;
+    dc.Save();
+    const platform::MapMode previous = dc.GetMapMode();
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetViewportOrg(left, top);
+    dc.SetWindowExt(width, height);
+    dc.SetViewportExt(width, height);
+    views::PlayPicture(dc, std::string(kLogoFile));
+    dc.Restore();
+    dc.SetViewportOrg(0, 0);
+    dc.SetMapMode(previous);
+}
+
+}  // namespace printing

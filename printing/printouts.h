@@ -1,0 +1,22 @@
+#pragma once
+// The printouts the dialogs ask for, each run through the print procedure.
+// A further printout (a group, the bracket) is one more method here and in
+// views::Printouts, and one Printout class.
+
+#include "views/printouts.h"
+#include "views/session.h"
+
+namespace printing {
+
+class ProgramPrintouts final : public views::Printouts {
+  public:
+    explicit ProgramPrintouts(views::Session& session) : session_(session) {}
+
+    void PrintMatchList(platform::Window& caller, int kind, int titleId,
+                        std::span<const int> matches) override;
+
+  private:
+    views::Session& session_;
+};
+
+}  // namespace printing

@@ -1,0 +1,173 @@
+// The match list printouts through the desktop backend into PDF files, on A4
+// and Letter, upright and landscape: the pages are counted and their text read
+// back with pdfinfo and pdftotext (poppler-utils); pdftoppm renders them to
+// TW_SCREENSHOT_DIR when that is set, for looking at them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPageLayout>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/qt/qt_printing.h"
+#include "platform/qt/qt_services.h"
+#include "printing/logo_printer.h"
+#include "printing/match_list_printout.h"
+#include "tests/temp_dir.h"
+#include "views/session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+bool HaveTool(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+int PageCount(const fs::path& pdf) {
+    std::istringstream info(Shell("pdfinfo '" + pdf.string() + "'"));
+    for (std::string line; std::getline(info, line);) {
+        if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+    }
+    return -1;
+}
+
+std::string PageText(const fs::path& pdf, int page) {
+    const std::string p = std::to_string(page);
+    return Shell("pdftotext -layout -f " + p + " -l " + p + " '" + pdf.string() + "' -");
+}
+
+class Owner final : public platform::Window {
+  public:
+    explicit Owner(platform::Services& services) : Window(services, nullptr) {}
+};
+
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+};
+
+class PdfPrintout : public ::testing::TestWithParam<Paper> {
+  protected:
+    void SetUp() override {
+        if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        // The printouts take their logo from the current directory.
+        fs::copy_file(fs::path(TW_APP_DIR) / "sball123.wmf", dir_.Path() / "sball123.wmf");
+        previous_ = fs::current_path();
+        fs::current_path(dir_.Path());
+    }
+    void TearDown() override {
+        if (!previous_.empty()) fs::current_path(previous_);
+    }
+
+    // Prints a match list of that kind into a PDF file on the test's paper.
+    fs::path Print(int kind, const std::string& title, std::vector<int> matches) {
+        int argc = 1;
+        char name[] = "printing_pdf_test";
+        char* argv[] = {name, nullptr};
+        platform::qt::QtServices services(argc, argv);
+        auto& system = dynamic_cast<platform::qt::QtPrintSystem&>(services.Printing());
+        const fs::path pdf = dir_.Path() / (title + ".pdf");
+        system.SetFileChooser([&](platform::Window*) { return pdf.string(); });
+        const int pdfEntry = static_cast<int>(system.Printers().size()) - 1;
+        QPrinter& printer = system.PrinterAt(pdfEntry);
+        printer.setPageSize(QPageSize(GetParam().size));
+        printer.setPageOrientation(GetParam().orientation);
+
+        Owner owner(services);
+        printing::LogoPrinter logoPrinter(services, session_);
+        logoPrinter.Select(pdfEntry);
+        logoPrinter.SetConfirmed(true);
+        printing::MatchListPrintout printout(title, kind, logoPrinter, matches);
+        EXPECT_EQ(logoPrinter.Print(owner, printout), platform::PrintResult::Printed);
+        Keep(pdf);
+        return pdf;
+    }
+
+    void Keep(const fs::path& pdf) {
+        const char* keep = std::getenv("TW_SCREENSHOT_DIR");
+        if (keep == nullptr || !HaveTool("pdftoppm")) return;
+        const std::string stem =
+            std::string(keep) + "/" + pdf.stem().string() + "-" + GetParam().name;
+        Shell("pdftoppm -r 50 -png '" + pdf.string() + "' '" + stem + "'");
+    }
+
+    views::Session session_;
+    testsupport::TempDir dir_{"tw-pdf"};
+    fs::path previous_;
+};
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> out;
+    for (int m = first; m <= last; ++m) out.push_back(m);
+    return out;
+}
+
+TEST_P(PdfPrintout, AllMatchesOnThreePagesWithTheirSections) {
+    const fs::path pdf = Print(100, "Alle Spiele drucken", Range(1, 52));
+    ASSERT_EQ(PageCount(pdf), 3);
+    const std::string one = PageText(pdf, 1), two = PageText(pdf, 2), three = PageText(pdf, 3);
+    EXPECT_NE(one.find("Gruppenspiele"), std::string::npos);
+    EXPECT_NE(one.find("Mannschaft 1"), std::string::npos);
+    // All 36 group matches fit on the first page, the last one included.
+    EXPECT_NE(one.find("Bulgarien"), std::string::npos) << one;
+    EXPECT_NE(one.find("36"), std::string::npos);
+    EXPECT_EQ(one.find("Achtelfinalspiele"), std::string::npos);
+    EXPECT_NE(two.find("Achtelfinalspiele"), std::string::npos);
+    EXPECT_NE(two.find("Viertelfinalspiele"), std::string::npos);
+    EXPECT_NE(two.find("Sieger aus 43"), std::string::npos);
+    EXPECT_NE(three.find("Halbfinalspiele"), std::string::npos);
+    EXPECT_NE(three.find("Spiel um Platz 3"), std::string::npos);
+    EXPECT_NE(three.find("Finale"), std::string::npos);
+}
+
+TEST_P(PdfPrintout, FinalsOnOnePage) {
+    const fs::path pdf = Print(105, "Finalspiele drucken", {51, 52});
+    ASSERT_EQ(PageCount(pdf), 1);
+    const std::string text = PageText(pdf, 1);
+    const auto third = text.find("Spiel um Platz 3"), final = text.find("Finale");
+    ASSERT_NE(third, std::string::npos);
+    ASSERT_NE(final, std::string::npos);
+    EXPECT_LT(third, text.find("Verlierer aus 50"));
+    EXPECT_LT(text.find("Verlierer aus 50"), final);
+    EXPECT_LT(final, text.find("Sieger aus 50"));
+}
+
+TEST_P(PdfPrintout, GroupMatchesOnOnePage) {
+    const fs::path pdf = Print(101, "Gruppenspiele drucken", Range(1, 36));
+    ASSERT_EQ(PageCount(pdf), 1);
+    EXPECT_NE(PageText(pdf, 1).find("Bulgarien"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PdfPrintout,
+    ::testing::Values(Paper{"a4", QPageSize::A4, QPageLayout::Portrait},
+                      Paper{"a4-landscape", QPageSize::A4, QPageLayout::Landscape},
+                      Paper{"letter", QPageSize::Letter, QPageLayout::Portrait},
+                      Paper{"letter-landscape", QPageSize::Letter, QPageLayout::Landscape}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        for (char& c : name) {
+            if (c == '-') c = '_';
+        }
+        return name;
+    });
+
+}  // namespace
