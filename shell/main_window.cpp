@@ -388,7 +388,9 @@ void MainWindow::CmSaveAs() {
     const auto path =
         Sys().FileDialog(this, platform::FileDialogKind::Save,
                          resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption,
-                         session_.resultsDir + "*" + session_.resultsExt);
+                         session_.resultsDir + "*" + session_.resultsExt,
+                         (session_.resultsName.empty() ? "wm94" : session_.resultsName) +
+                             session_.resultsExt);
     if (!path) return;
     // The new name is current from here on, also if the next question is declined.
     SetResultsPath(session_, *path);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/modal_windows.h"
 #include "platform/qt/viewer_texts.h"
 
 namespace platform::qt {
@@ -87,7 +88,8 @@ bool HelpViewer::Load(const std::string& path) {
     return true;
 }
 
-void HelpViewer::Show(const std::string& path, HelpCommand command, int context) {
+void HelpViewer::Show(const std::string& path, HelpCommand command, int context,
+                      QWidget* owner) {
     if (command == HelpCommand::Quit) {
         hide();
         return;
@@ -109,9 +111,23 @@ void HelpViewer::Show(const std::string& path, HelpCommand command, int context)
         }
         ShowTopic(topic, true);
     }
+    if (!isVisible()) {
+        if (!place_) place_ = PlaceBeside(frameGeometry().size(), owner);
+        move(*place_);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) place_ = pos();
+}
+
+void HelpViewer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    place_ = pos();
 }
 
 void HelpViewer::ShowTopic(const HelpTopic* topic, bool remember) {

@@ -21,7 +21,10 @@ class HelpViewer final : public QWidget {
   public:
     HelpViewer();
 
-    void Show(const std::string& path, HelpCommand command, int context);
+    // owner: the window the help is for; the viewer first opens beside it and
+    // keeps its place for the rest of the run.
+    void Show(const std::string& path, HelpCommand command, int context,
+              QWidget* owner = nullptr);
 
     // What is shown: the context number of the topic (0 for a message) and the text.
     int CurrentContext() const { return current_; }
@@ -30,6 +33,10 @@ class HelpViewer final : public QWidget {
     void Follow(int context);
     void Back();
     void Contents();
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     bool Load(const std::string& path);
@@ -43,6 +50,7 @@ class HelpViewer final : public QWidget {
     std::string path_;
     std::vector<int> history_;
     int current_ = 0;
+    std::optional<QPoint> place_;
 };
 
 }  // namespace platform::qt
