@@ -109,11 +109,7 @@ TEST(QtPlacementTest, ADialogOpensCentredOnItsOwnerOrWhereItsTemplateSays) {
         ScriptedDialog centred(d, "TEST_DEFAULT", [owner](ScriptedDialog& i) {
             const QPoint offset =
                 HostOf(i).Top()->frameGeometry().center() - owner->frameGeometry().center();
-            EXPECT_LE(offset.manhattanLength(), 2)
-                << offset.x() << "," << offset.y() << " inner "
-                << HostOf(i).Top()->frameGeometry().x() << "," << HostOf(i).Top()->frameGeometry().y()
-                << " " << HostOf(i).Top()->width() << " owner " << owner->frameGeometry().x() << ","
-                << owner->frameGeometry().y() << " " << owner->width();
+            EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
         });
         centred.Execute();
         // TEST_LAYOUT says 10, 10: that far from the owner's client origin.
@@ -142,6 +138,7 @@ TEST(QtPlacementTest, ADialogOverAnOwnerAtTheScreensEdgeStaysOnTheScreen) {
 }
 
 TEST(QtPlacementTest, HelpOpensBesideItsOwnerAndKeepsItsPlace) {
+    Sys();
     QWidget owner;
     owner.resize(200, 150);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -149,10 +146,7 @@ TEST(QtPlacementTest, HelpOpensBesideItsOwnerAndKeepsItsPlace) {
     owner.show();
     HelpViewer help;
     help.Show("/nicht/da.hlp", HelpCommand::Index, 0, &owner);
-    EXPECT_FALSE(help.frameGeometry().intersects(owner.frameGeometry()))
-        << help.frameGeometry().x() << "," << help.frameGeometry().y() << " "
-        << help.frameGeometry().width() << " owner " << owner.frameGeometry().x() << ","
-        << owner.frameGeometry().width() << " screen " << screen.width() << "x" << screen.height();
+    EXPECT_FALSE(help.frameGeometry().intersects(owner.frameGeometry()));
     EXPECT_TRUE(screen.contains(help.frameGeometry()));
     help.move(help.pos() + QPoint(7, 5));  // where the user put it
     const QPoint kept = help.pos();
