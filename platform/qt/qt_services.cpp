@@ -205,6 +205,17 @@ int QtServices::MessageBox(Window* owner, std::string_view text, std::string_vie
             label->setIndent(0);
         }
     }
+    // The lines break where the text breaks them, as long as the screen has room.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
+        const int room = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
+        label->setMinimumWidth(std::min(widest + 2, room));
+    }
     // At least as wide as the caption with the title bar's buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         QFont title = box.font();
