@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QIdentityProxyModel>
 #include <QTranslator>
 #include <QTreeView>
 #include <cstdio>
@@ -45,6 +47,23 @@ QLocale GermanLocale() {
     if (system.language() == QLocale::German) return system;
     return QLocale(QLocale::German, QLocale::Germany);
 }
+
+// The file dialog's dates in the user's regional format; where the system
+// states none (the C locale), in German like the rest of the program.
+class GermanDates final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                return GermanLocale().toString(files->lastModified(mapToSource(index)),
+                                               QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 // The opener's exit status as a start's result: its own number where that
 // fits the old range, else "not found".
@@ -289,6 +308,7 @@ std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind 
     QFileDialog dialog(parent, FromUtf8(caption), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
+    if (QLocale::system().language() == QLocale::C) dialog.setProxyModel(new GermanDates(&dialog));
     // Name takes the room left; size, type and date are as wide as they need.
     if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = tree->header();
@@ -297,6 +317,7 @@ std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind 
         for (int column = 1; column < 4; ++column) {
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
+
     }
     dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 420)));
     dialog.setNameFilter(pattern);
