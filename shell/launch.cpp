@@ -21,9 +21,8 @@ void LaunchDocument(platform::Window& owner, const char* program, const std::str
     platform::Services& sys = owner.Sys();
     // A failure that comes later may find the window gone: the box then belongs
     // to whatever window is open.
-    const int result = sys.Launch(program, path, [&sys, path](int late) {
-        ShowLaunchError(sys, nullptr, late, path);
-    });
+    const int result = sys.Launch(
+        program, path, [&sys, path](int late) { ShowLaunchError(sys, nullptr, late, path); });
     if (result > 32) return;
     ShowLaunchError(sys, &owner, result, path);
 }

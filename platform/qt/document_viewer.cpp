@@ -1,7 +1,7 @@
 #include "platform/qt/document_viewer.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStringDecoder>
@@ -63,13 +63,16 @@ QString PlainManual(const QString& source) {
             out << text;
         }
     }
+    // The comments at the head leave nothing but blank lines.
+    while (!out.isEmpty() && out.front().trimmed().isEmpty()) out.removeFirst();
     return out.join(QLatin1Char('\n'));
 }
 
 std::optional<QString> DocumentText(const QString& path) {
     const QFileInfo info(path);
     if (info.suffix().compare(QLatin1String("wri"), Qt::CaseInsensitive) == 0) {
-        const QString source = info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt"));
+        const QString source =
+            info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt"));
         if (const auto text = ReadText(source)) return PlainManual(*text);
         return std::nullopt;
     }

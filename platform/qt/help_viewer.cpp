@@ -88,8 +88,7 @@ bool HelpViewer::Load(const std::string& path) {
     return true;
 }
 
-void HelpViewer::Show(const std::string& path, HelpCommand command, int context,
-                      QWidget* owner) {
+void HelpViewer::Show(const std::string& path, HelpCommand command, int context, QWidget* owner) {
     if (command == HelpCommand::Quit) {
         hide();
         return;

@@ -23,8 +23,7 @@ class HelpViewer final : public QWidget {
 
     // owner: the window the help is for; the viewer first opens beside it and
     // keeps its place for the rest of the run.
-    void Show(const std::string& path, HelpCommand command, int context,
-              QWidget* owner = nullptr);
+    void Show(const std::string& path, HelpCommand command, int context, QWidget* owner = nullptr);
 
     // What is shown: the context number of the topic (0 for a message) and the text.
     int CurrentContext() const { return current_; }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QIdentityProxyModel>
 #include <QTranslator>
 #include <QTreeView>
 #include <cstdio>
@@ -231,7 +231,8 @@ int QtServices::MessageBox(Window* owner, std::string_view text, std::string_vie
         for (const QString& line : box.text().split(QLatin1Char('\n'))) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
-        const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
+        const QScreen* screen =
+            parent != nullptr ? parent->screen() : QApplication::primaryScreen();
         const int room = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
         label->setMinimumWidth(std::min(widest + 2, room));
     }
@@ -317,7 +318,6 @@ std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind 
         for (int column = 1; column < 4; ++column) {
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
-
     }
     dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 420)));
     dialog.setNameFilter(pattern);
@@ -382,9 +382,10 @@ int QtServices::Launch(std::string_view program, std::string_view documentPath,
                                      ? kStarted
                                      : LaunchResultOf(exitCode, status));
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process, [outcome](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) outcome(kLaunchFileNotFound);
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [outcome](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) outcome(kLaunchFileNotFound);
+                     });
     process->start();
     return kStarted;
 }

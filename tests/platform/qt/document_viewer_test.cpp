@@ -1,6 +1,8 @@
 // Documents no application could show: the program's own window shows them,
 // and only what it cannot show either comes back as a failed start.
 
+#include "platform/qt/document_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/qt/document_viewer.h"
 #include "test_support.h"
 
 namespace platform::qt::testing {
@@ -36,11 +37,11 @@ QWidget* ShownViewer() {
 
 struct OpenerCase {
     const char* name;
-    int exitCode;        // of the stand-in opener; -1: no opener on the machine
-    const char* file;    // the document asked for
-    bool withSource;     // HANDBUCH.txt beside it
-    bool viewerShows;    // our own window shows the document
-    int failedWith;      // the late failure reported, 0 for none
+    int exitCode;      // of the stand-in opener; -1: no opener on the machine
+    const char* file;  // the document asked for
+    bool withSource;   // HANDBUCH.txt beside it
+    bool viewerShows;  // our own window shows the document
+    int failedWith;    // the late failure reported, 0 for none
 };
 
 class QtOpenerOutcomeTest : public ::testing::TestWithParam<OpenerCase> {
@@ -89,8 +90,8 @@ TEST_P(QtOpenerOutcomeTest, OurOwnWindowOrALateFailure) {
 
     std::optional<int> failed;
     const bool write_ = QString::fromUtf8(c.file).endsWith(QLatin1String(".WRI"));
-    const int result = Sys().Launch(write_ ? "WRITE" : "NOTEPAD", path.toStdString(),
-                                    [&](int r) { failed = r; });
+    const int result =
+        Sys().Launch(write_ ? "WRITE" : "NOTEPAD", path.toStdString(), [&](int r) { failed = r; });
     if (c.exitCode < 0 && !c.viewerShows) {
         EXPECT_EQ(result, kLaunchFileNotFound);  // known at once
     } else {
@@ -117,14 +118,14 @@ TEST_P(QtOpenerOutcomeTest, OurOwnWindowOrALateFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Openers, QtOpenerOutcomeTest,
-    ::testing::Values(
-        OpenerCase{"OpenerShowsIt", 0, "README.TXT", false, false, 0},
-        OpenerCase{"OpenerFailsOnText", 3, "README.TXT", false, true, 0},
-        OpenerCase{"OpenerFailsOnTheManual", 4, "HANDBUCH.WRI", true, true, 0},
-        OpenerCase{"OpenerFailsAndNoSource", 3, "HANDBUCH.WRI", false, false, 3},
-        OpenerCase{"OpenerDiesOddly", 127, "HANDBUCH.WRI", false, false, kLaunchFileNotFound},
-        OpenerCase{"NoOpenerText", -1, "response.txt", false, true, 0},
-        OpenerCase{"NoOpenerNoSource", -1, "HANDBUCH.WRI", false, false, 0}),
+    ::testing::Values(OpenerCase{"OpenerShowsIt", 0, "README.TXT", false, false, 0},
+                      OpenerCase{"OpenerFailsOnText", 3, "README.TXT", false, true, 0},
+                      OpenerCase{"OpenerFailsOnTheManual", 4, "HANDBUCH.WRI", true, true, 0},
+                      OpenerCase{"OpenerFailsAndNoSource", 3, "HANDBUCH.WRI", false, false, 3},
+                      OpenerCase{"OpenerDiesOddly", 127, "HANDBUCH.WRI", false, false,
+                                 kLaunchFileNotFound},
+                      OpenerCase{"NoOpenerText", -1, "response.txt", false, true, 0},
+                      OpenerCase{"NoOpenerNoSource", -1, "HANDBUCH.WRI", false, false, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

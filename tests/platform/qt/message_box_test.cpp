@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <set>
@@ -84,6 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                 kYesNoCancel}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A button's mnemonic answers with it, with Alt and without.
+TEST(QtMessageBoxKeysTest, MnemonicsAnswer) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        unsigned style;
+        int answer;
+    };
+    for (const Press& p : {Press{Qt::Key_J, Qt::AltModifier, kMbYesNo, kIdYes},
+                           Press{Qt::Key_N, Qt::NoModifier, kMbYesNo, kIdNo},
+                           Press{Qt::Key_A, Qt::AltModifier, kMbYesNoCancel, kIdCancel},
+                           Press{Qt::Key_O, Qt::AltModifier, kMbOkCancel, kIdOk}}) {
+        SCOPED_TRACE(p.answer);
+        WhenShown([&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(QApplication::focusWidget(), p.key, p.modifiers);
+            // animateClick answers a moment later; a box still open fails the case.
+            QTimer::singleShot(500, box, [box] {
+                if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+            });
+        });
+        EXPECT_EQ(Sys().MessageBox(nullptr, "Text", "Titel", p.style), p.answer);
+    }
+}
+
 // The box's look: as wide as its caption, the text at the margin unless an icon
 // stands before it, and every button reachable by its own mnemonic.
 struct LookCase {
@@ -109,8 +136,8 @@ TEST_P(QtMessageBoxLookTest, FitsItsCaptionIndentsOnlyForAnIconAndMarksEveryButt
         EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()));
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
-        const int textLeft = label->geometry().left() + label->indent() +
-                             label->contentsMargins().left();
+        const int textLeft =
+            label->geometry().left() + label->indent() + label->contentsMargins().left();
         if (icon) {
             EXPECT_GT(textLeft, box->iconPixmap().width());
         } else {
@@ -131,8 +158,7 @@ TEST_P(QtMessageBoxLookTest, FitsItsCaptionIndentsOnlyForAnIconAndMarksEveryButt
 INSTANTIATE_TEST_SUITE_P(
     Looks, QtMessageBoxLookTest,
     ::testing::Values(
-        LookCase{"LongCaptionShortText", kMbOkCancel, "Warnung vor Ergebnisveränderung",
-                 "Weiter?"},
+        LookCase{"LongCaptionShortText", kMbOkCancel, "Warnung vor Ergebnisveränderung", "Weiter?"},
         LookCase{"CaptionOfResultEntry", kMbYesNo, "Ergebniseingabe", "2 : 1 ?"},
         LookCase{"ThreeButtons", kMbYesNoCancel, "Zuerst sichern?",
                  "Die Ergebnisse wurden noch nicht gesichert."},

@@ -2,6 +2,8 @@
 // message box or file dialog ends; dialogs open over their owner and on the
 // screen; the help viewer opens beside its owner and keeps its place.
 
+#include "platform/qt/modal_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QtTest/QTest>
 
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/modal_windows.h"
 #include "test_support.h"
 
 namespace platform::qt::testing {
@@ -130,7 +131,8 @@ TEST(QtPlacementTest, ADialogOverAnOwnerAtTheScreensEdgeStaysOnTheScreen) {
         owner->move(screen.right() - owner->width() / 2, screen.bottom() - owner->height() / 2);
         ScriptedDialog inner(d, "TEST_LAYOUT", [screen](ScriptedDialog& i) {
             EXPECT_TRUE(screen.contains(HostOf(i).Top()->frameGeometry()))
-                << HostOf(i).Top()->frameGeometry().x() << "," << HostOf(i).Top()->frameGeometry().y();
+                << HostOf(i).Top()->frameGeometry().x() << ","
+                << HostOf(i).Top()->frameGeometry().y();
         });
         inner.Execute();
     });

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest/QTest>
 #include <cstdlib>
 
@@ -116,8 +116,8 @@ TEST(QtFileDialogLookTest, OffersTheNameAndSpeaksGerman) {
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(tree, nullptr);
         // The folder is read in the background.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; },
-                                    5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 5000));
         const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
         for (int column = 0; column < 4; ++column) {
             cells << tree->model()->index(row.row(), column, tree->rootIndex()).data().toString();
@@ -134,7 +134,8 @@ TEST(QtFileDialogLookTest, OffersTheNameAndSpeaksGerman) {
     EXPECT_EQ(offered, QStringLiteral("wm94.dat"));
     ASSERT_EQ(cells.size(), 4);
     EXPECT_EQ(cells[0], QStringLiteral("ergebnisse_vom_finaltag.dat"));
-    EXPECT_FALSE(cells[2].contains(QStringLiteral("unknown"), Qt::CaseInsensitive)) << cells[2].toStdString();
+    EXPECT_FALSE(cells[2].contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
+        << cells[2].toStdString();
     if (QLocale::system().language() == QLocale::C) {
         // No regional format stated: German, as everything else.
         EXPECT_FALSE(cells[3].contains(QStringLiteral("Dec"))) << cells[3].toStdString();

@@ -2,6 +2,8 @@
 // fails: the program's own window shows what it can, and what it cannot show
 // ends in the launch error box, although the opener had started.
 
+#include "shell/launch.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/window.h"
-#include "shell/launch.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ class DesktopLaunchTest : public ::testing::Test {
         QFile opener(bin_.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
         // What a desktop without a viewer for the document answers.
-        opener.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
-                     "exit 3\n");
+        opener.write(
+            "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+            "exit 3\n");
         opener.close();
         opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ::setenv("PATH", (bin_.path() + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit().constData(),
