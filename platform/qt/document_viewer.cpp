@@ -1,5 +1,6 @@
 #include "platform/qt/document_viewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,9 @@ bool DocumentViewer::Open(const QString& path, QWidget* owner) {
     setWindowTitle(QDir::toNativeSeparators(path));
     text_->setPlainText(*text);
     text_->moveCursor(QTextCursor::Start);
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
+        returnTo_ = active;
+    }
     if (!placed_) {
         move(PlaceBeside(size(), owner));
         placed_ = true;
@@ -110,6 +114,12 @@ bool DocumentViewer::Open(const QString& path, QWidget* owner) {
     raise();
     activateWindow();
     return true;
+}
+
+void DocumentViewer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Closed from the keyboard, the keyboard goes back where it came from.
+    if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
 }
 
 void DocumentViewer::keyPressEvent(QKeyEvent* event) {

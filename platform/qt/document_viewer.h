@@ -4,6 +4,7 @@
 // as they are, the manual from the text it is written from.
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -29,11 +30,13 @@ class DocumentViewer final : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QPlainTextEdit* text_;
     QString path_;
     bool placed_ = false;
+    QPointer<QWidget> returnTo_;  // the window that had the keyboard before
 };
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "platform/qt/help_viewer.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QUrl>
@@ -110,6 +111,9 @@ void HelpViewer::Show(const std::string& path, HelpCommand command, int context,
         }
         ShowTopic(topic, true);
     }
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
+        returnTo_ = active;
+    }
     if (!isVisible()) {
         if (!place_) place_ = PlaceBeside(frameGeometry().size(), owner);
         move(*place_);
@@ -127,6 +131,7 @@ void HelpViewer::moveEvent(QMoveEvent* event) {
 void HelpViewer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     place_ = pos();
+    if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
 }
 
 void HelpViewer::ShowTopic(const HelpTopic* topic, bool remember) {

@@ -4,6 +4,7 @@
 // time, with links to other topics, the contents topic and a way back. Show is
 // the one entry point; it takes the commands the program sends to help.
 
+#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 #include <optional>
@@ -50,6 +51,7 @@ class HelpViewer final : public QWidget {
     std::vector<int> history_;
     int current_ = 0;
     std::optional<QPoint> place_;
+    QPointer<QWidget> returnTo_;  // the window that had the keyboard before
 };
 
 }  // namespace platform::qt

@@ -152,6 +152,9 @@ int QtServices::Run(FrameWindow& main) {
     main.Attach(&host);
     impl_->frame = &frame;
     frame.resize(640, 480);
+    // A place of our own, centred on the screen: the logo, opened at once, is
+    // centred on the main window where it really is.
+    frame.move(PlaceOver(frame.size(), nullptr, std::nullopt));
     frame.show();
     frame.Client()->setFocus();
     // Set-up runs once the window is on screen, inside the loop, so that it may

@@ -126,3 +126,9 @@ TEST_F(DesktopLaunchTest, TheReadMeShowsInTheProgramsOwnWindow) {
 }
 
 }  // namespace
+
+// The font library keeps a little memory to the end of the program on purpose;
+// the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
