@@ -103,9 +103,9 @@ bool DocumentViewer::Open(const QString& path, QWidget* owner) {
     setWindowTitle(QDir::toNativeSeparators(path));
     text_->setPlainText(*text);
     text_->moveCursor(QTextCursor::Start);
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
-        returnTo_ = active;
-    }
+    // The keyboard goes back to the owner when this closes.
+    QWidget* back = owner != nullptr ? owner->window() : QApplication::activeWindow();
+    if (back != nullptr && back != this) returnTo_ = back;
     if (!placed_) {
         move(PlaceBeside(size(), owner));
         placed_ = true;

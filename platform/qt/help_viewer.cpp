@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,9 +112,9 @@ void HelpViewer::Show(const std::string& path, HelpCommand command, int context,
         }
         ShowTopic(topic, true);
     }
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) {
-        returnTo_ = active;
-    }
+    // The keyboard goes back to the owner when this closes.
+    QWidget* back = owner != nullptr ? owner->window() : QApplication::activeWindow();
+    if (back != nullptr && back != this) returnTo_ = back;
     if (!isVisible()) {
         if (!place_) place_ = PlaceBeside(frameGeometry().size(), owner);
         move(*place_);
@@ -132,6 +133,15 @@ void HelpViewer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     place_ = pos();
     if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
+}
+
+// Escape closes the window, and the keyboard goes back to the program.
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::ShowTopic(const HelpTopic* topic, bool remember) {

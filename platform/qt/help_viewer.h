@@ -37,6 +37,7 @@ class HelpViewer final : public QWidget {
   protected:
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool Load(const std::string& path);

@@ -156,6 +156,13 @@ TEST(QtPlacementTest, HelpOpensBesideItsOwnerAndKeepsItsPlace) {
     owner.move(owner.pos() + QPoint(40, 40));
     help.Show("/nicht/da.hlp", HelpCommand::Index, 0, &owner);
     EXPECT_EQ(help.pos(), kept);
+    // Escape closes it, and the window it was opened from has the keyboard again.
+    owner.activateWindow();
+    help.Show("/nicht/da.hlp", HelpCommand::Index, 0, &owner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; }, 2000));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }, 2000));
 }
 
 }  // namespace
