@@ -5,6 +5,7 @@
 // settings and the text output window. One Services object per run, made by
 // the backend (QtServices for the desktop, HeadlessServices for scripts).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct LocalDateTime {
 // A start of an external program reports like the old program starter:
 // a value above 32 is success; 2 means the file (document or program) was not found.
 constexpr int kLaunchFileNotFound = 2;
+// How a start that seemed to succeed ended after all, when it did not: called
+// once, later, from the message loop, with a value of 32 or less.
+using LaunchFailed = std::function<void(int result)>;
 
 class Services {
   public:
@@ -60,16 +64,19 @@ class Services {
     virtual int MessageBox(Window* owner, std::string_view text, std::string_view caption,
                            unsigned style) = 0;
     // Returns the chosen full path, or nothing when cancelled. spec is
-    // directory + "*" + extension: the starting folder and the filter.
+    // directory + "*" + extension: the starting folder and the filter;
+    // initialName the name the dialog offers (empty: none).
     virtual std::optional<std::string> FileDialog(Window* owner, FileDialogKind kind,
-                                                  std::string_view caption,
-                                                  std::string_view spec) = 0;
+                                                  std::string_view caption, std::string_view spec,
+                                                  std::string_view initialName = {}) = 0;
 
     virtual void Help(std::string_view helpFile, HelpCommand command, int context) = 0;
 
     // Starts "NOTEPAD" or "WRITE" with a document, the path passed as one
-    // argument (never through a shell).
-    virtual int Launch(std::string_view program, std::string_view documentPath) = 0;
+    // argument (never through a shell). A start that fails only later, once
+    // the program has gone on, reports through failed.
+    virtual int Launch(std::string_view program, std::string_view documentPath,
+                       LaunchFailed failed = {}) = 0;
 
     virtual LocalDateTime Now() = 0;
     // Full path of the program file.

@@ -70,7 +70,7 @@ class WindowHost {
     virtual void Invalidate(const Rect* rect, bool erase) = 0;
     virtual bool SetTimer(int id, int milliseconds) = 0;
     virtual void KillTimer(int id) = 0;
-    // Pixels per dialog unit of this window's font: x · avgCharWidth / 4, y · charHeight / 8.
+    // Pixels of dialog units of this window's font (the Qt backend makes them square).
     virtual Rect DialogUnitsToPixels(const Rect& units) const = 0;
     // Ends a modal dialog with a code (no effect on a frame window).
     virtual void EndModal(int code) = 0;

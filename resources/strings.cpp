@@ -398,8 +398,8 @@ constexpr std::array kStrings = std::to_array<StringEntry>({
     {5102, "Inhalt"},
     {5103, "Die Hilfedatei %s konnte nicht gelesen werden."},
     {5104, "Zu diesem Thema gibt es keinen Eintrag."},
-    {5110, "OK"},
-    {5111, "Abbrechen"},
+    {5110, "&OK"},
+    {5111, "&Abbrechen"},
     {5112, "&Ja"},
     {5113, "&Nein"},
     // The printing frame.

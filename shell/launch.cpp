@@ -6,12 +6,25 @@
 
 namespace shell {
 
-void LaunchDocument(platform::Window& owner, const char* program, const std::string& path) {
-    const int result = owner.Sys().Launch(program, path);
-    if (result > 32) return;
+namespace {
+
+void ShowLaunchError(platform::Services& sys, platform::Window* owner, int result,
+                     const std::string& path) {
     const std::string text =
         resources::Format(resources::LoadString(resources::strings::kLaunchError), {result});
-    owner.Sys().MessageBox(&owner, text, path, platform::kMbOk | platform::kMbIconExclamation);
+    sys.MessageBox(owner, text, path, platform::kMbOk | platform::kMbIconExclamation);
+}
+
+}  // namespace
+
+void LaunchDocument(platform::Window& owner, const char* program, const std::string& path) {
+    platform::Services& sys = owner.Sys();
+    // A failure that comes later may find the window gone: the box then belongs
+    // to whatever window is open.
+    const int result = sys.Launch(
+        program, path, [&sys, path](int late) { ShowLaunchError(sys, nullptr, late, path); });
+    if (result > 32) return;
+    ShowLaunchError(sys, &owner, result, path);
 }
 
 }  // namespace shell

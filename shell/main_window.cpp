@@ -466,10 +466,14 @@ void MainWindow::CmSave() {
 }
 
 void MainWindow::CmSaveAs() {
+    // The dialog offers the current name, or one for results not yet named.
+    const std::string offered =
+        (session_.resultsName.empty() ? std::string("wm94") : session_.resultsName) +
+        session_.resultsExt;
     const auto path =
         Sys().FileDialog(this, platform::FileDialogKind::Save,
                          resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption,
-                         session_.resultsDir + "*" + session_.resultsExt);
+                         session_.resultsDir + "*" + session_.resultsExt, offered);
     if (!path) return;
     if (RefuseControlCharacters(
             *path, resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption)) {

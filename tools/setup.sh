@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up for a fresh Debian 12 machine: installs what is missing, builds, then
-#   tools/setup.sh run    starts the program
+#   tools/setup.sh run    builds the program alone and starts it (on a desktop)
 #   tools/setup.sh test   runs the whole test suite, once plainly and once under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer, and
 #                         checks the formatting of the sources
@@ -36,16 +36,29 @@ fi
 
 jobs=$(nproc)
 
-build() {  # build DIR [cmake options...]
+configure() {  # configure DIR [cmake options...]
   local dir=$1; shift
   # Our own builds treat every warning as an error.
   cmake -S . -B "$dir" -G Ninja -DTW_WERROR=ON "$@"
+}
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  configure "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
 }
 
 case "$mode" in
   run)
-    build build
+    # Only the program and the files beside it, so that it starts soon; the
+    # tests and benchmarks are built by `test` (or a plain cmake --build build).
+    configure build
+    cmake --build build -j "$jobs" --target turnierwart
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "Built build/app/turnierwart. It needs a graphical desktop (no DISPLAY or" >&2
+      echo "WAYLAND_DISPLAY is set here); start it there with build/app/turnierwart." >&2
+      exit 1
+    fi
     exec build/app/turnierwart
     ;;
   test)

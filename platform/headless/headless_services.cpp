@@ -739,8 +739,10 @@ int HeadlessServices::MessageBox(Window* owner, std::string_view text, std::stri
 
 std::optional<std::string> HeadlessServices::FileDialog(Window* owner, FileDialogKind kind,
                                                         std::string_view caption,
-                                                        std::string_view spec) {
+                                                        std::string_view spec,
+                                                        std::string_view initialName) {
     (void)owner;
+    (void)initialName;  // scripts name the file they choose
     if (aborted_) return std::nullopt;
     std::string line = std::string("file ") + (kind == FileDialogKind::Open ? "open " : "save ") +
                        Quote(caption) + " " + Quote(spec) + " -> ";
@@ -775,7 +777,9 @@ void HeadlessServices::Help(std::string_view helpFile, HelpCommand command, int 
     }
 }
 
-int HeadlessServices::Launch(std::string_view program, std::string_view documentPath) {
+int HeadlessServices::Launch(std::string_view program, std::string_view documentPath,
+                             LaunchFailed failed) {
+    (void)failed;  // a script's start has its outcome at once
     Emit("launch " + std::string(program) + " " + Quote(documentPath) + " -> " +
          std::to_string(launchResult_));
     return launchResult_;

@@ -49,9 +49,11 @@ class HeadlessServices : public Services {
     int MessageBox(Window* owner, std::string_view text, std::string_view caption,
                    unsigned style) override;
     std::optional<std::string> FileDialog(Window* owner, FileDialogKind kind,
-                                          std::string_view caption, std::string_view spec) override;
+                                          std::string_view caption, std::string_view spec,
+                                          std::string_view initialName = {}) override;
     void Help(std::string_view helpFile, HelpCommand command, int context) override;
-    int Launch(std::string_view program, std::string_view documentPath) override;
+    int Launch(std::string_view program, std::string_view documentPath,
+               LaunchFailed failed = {}) override;
     LocalDateTime Now() override { return now_; }
     std::string ProgramPath() override;
     std::optional<std::string> RegionalSetting(std::string_view key) override;

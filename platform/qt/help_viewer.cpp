@@ -1,10 +1,13 @@
 #include "platform/qt/help_viewer.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/modal_windows.h"
 #include "platform/qt/viewer_texts.h"
 
 namespace platform::qt {
@@ -87,7 +90,7 @@ bool HelpViewer::Load(const std::string& path) {
     return true;
 }
 
-void HelpViewer::Show(const std::string& path, HelpCommand command, int context) {
+void HelpViewer::Show(const std::string& path, HelpCommand command, int context, QWidget* owner) {
     if (command == HelpCommand::Quit) {
         hide();
         return;
@@ -109,9 +112,36 @@ void HelpViewer::Show(const std::string& path, HelpCommand command, int context)
         }
         ShowTopic(topic, true);
     }
+    // The keyboard goes back to the owner when this closes.
+    QWidget* back = owner != nullptr ? owner->window() : QApplication::activeWindow();
+    if (back != nullptr && back != this) returnTo_ = back;
+    if (!isVisible()) {
+        if (!place_) place_ = PlaceBeside(frameGeometry().size(), owner);
+        move(*place_);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) place_ = pos();
+}
+
+void HelpViewer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    place_ = pos();
+    if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
+}
+
+// Escape closes the window, and the keyboard goes back to the program.
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::ShowTopic(const HelpTopic* topic, bool remember) {

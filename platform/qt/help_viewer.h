@@ -4,6 +4,7 @@
 // time, with links to other topics, the contents topic and a way back. Show is
 // the one entry point; it takes the commands the program sends to help.
 
+#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 #include <optional>
@@ -21,7 +22,9 @@ class HelpViewer final : public QWidget {
   public:
     HelpViewer();
 
-    void Show(const std::string& path, HelpCommand command, int context);
+    // owner: the window the help is for; the viewer first opens beside it and
+    // keeps its place for the rest of the run.
+    void Show(const std::string& path, HelpCommand command, int context, QWidget* owner = nullptr);
 
     // What is shown: the context number of the topic (0 for a message) and the text.
     int CurrentContext() const { return current_; }
@@ -30,6 +33,11 @@ class HelpViewer final : public QWidget {
     void Follow(int context);
     void Back();
     void Contents();
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool Load(const std::string& path);
@@ -43,6 +51,8 @@ class HelpViewer final : public QWidget {
     std::string path_;
     std::vector<int> history_;
     int current_ = 0;
+    std::optional<QPoint> place_;
+    QPointer<QWidget> returnTo_;  // the window that had the keyboard before
 };
 
 }  // namespace platform::qt

@@ -29,6 +29,25 @@ std::vector<int> ColumnStarts(const QString& row, const std::vector<int>& stops,
     return starts;
 }
 
+namespace {
+
+// A last column that would run under the list's own edge (its scroll bar, when
+// it has one) moves left until it ends inside, as far as the column before it
+// leaves room.
+int LastPieceX(int x, const QStringList& pieces, const std::vector<int>& offsets,
+               const QFontMetrics& metrics, const QRect& item) {
+    const qsizetype last = pieces.size() - 1;
+    const int width = metrics.horizontalAdvance(pieces[last]);
+    const int limit = item.right() + 1 - TabbedRowDelegate::kTextMargin;
+    if (x + width <= limit) return x;
+    const int previousEnd = item.left() + offsets[static_cast<std::size_t>(last - 1)] +
+                            metrics.horizontalAdvance(pieces[last - 1]) +
+                            metrics.horizontalAdvance(QLatin1Char(' '));
+    return std::max(previousEnd, limit - width);
+}
+
+}  // namespace
+
 std::vector<int> TabbedRowDelegate::PieceOffsets(const QString& row,
                                                  const QFontMetrics& metrics) const {
     std::vector<int> starts = ColumnStarts(row, stops_, metrics, defaultStep_);
@@ -61,8 +80,9 @@ void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         opt.rect.top() + (opt.rect.height() - metrics.height()) / 2 + metrics.ascent();
     painter->setClipRect(opt.rect);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        painter->drawText(QPoint(opt.rect.left() + offsets[static_cast<std::size_t>(i)], baseline),
-                          pieces[i]);
+        int x = opt.rect.left() + offsets[static_cast<std::size_t>(i)];
+        if (i > 0 && i == pieces.size() - 1) x = LastPieceX(x, pieces, offsets, metrics, opt.rect);
+        painter->drawText(QPoint(x, baseline), pieces[i]);
     }
     painter->restore();
 }

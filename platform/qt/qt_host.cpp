@@ -76,9 +76,18 @@ DialogBase DialogBase::Of(const QFont& font) {
     // The average width of the 52 letters, rounded as the old system rounded it.
     int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int average = std::max(1, (letters / 26 + 1) / 2);
+    // The templates were laid out in the old system font's square units (a cell
+    // twice as high as wide). Other fonts have other proportions; one unit for
+    // both directions keeps what the templates draw in proportion, and taking
+    // the larger need of width and height keeps every text inside its control.
+    return OfUnit(std::max(average, (metrics.height() + 1) / 2));
+}
+
+DialogBase DialogBase::OfUnit(int charWidth) {
     DialogBase base;
-    base.charWidth = std::max(1, (letters / 26 + 1) / 2);
-    base.charHeight = std::max(1, metrics.height());
+    base.charWidth = std::max(1, charWidth);
+    base.charHeight = 2 * base.charWidth;
     return base;
 }
 
@@ -716,7 +725,7 @@ void MakeListBox(const ControlSource& s, ControlEntry& entry) {
 void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
     auto* frame = new QWidget(s.dialog);
     auto* edit = new QLineEdit(frame);
-    const int editHeight = s.base.charHeight + 8;
+    const int editHeight = s.base.Y(8) + 8;
     edit->setGeometry(0, 0, s.rect.width(), editHeight);
     QListWidget* list = MakeList(frame, s.base, entry);
     list->setGeometry(0, editHeight, s.rect.width(), std::max(0, s.rect.height() - editHeight));

@@ -26,11 +26,14 @@ namespace platform::qt {
 
 class TabbedRowDelegate;
 
-// Pixel sizes of a font's dialog units: x · averageCharWidth / 4, y · height / 8.
+// Pixel sizes of a font's dialog units: x · charWidth / 4, y · charHeight / 8,
+// with charHeight = 2 · charWidth, so that a unit is as high as it is wide.
 struct DialogBase {
     int charWidth = 8;
     int charHeight = 16;
     static DialogBase Of(const QFont& font);
+    // Units of charWidth / 4 pixels each way.
+    static DialogBase OfUnit(int charWidth);
     int X(int units) const;
     int Y(int units) const;
 };

@@ -6,19 +6,29 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QIcon>
+#include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <QTreeView>
 #include <cstdio>
 #include <vector>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/document_viewer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/modal_windows.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/viewer_texts.h"
 #include "platform/regional.h"
@@ -31,6 +41,37 @@ bool SameWord(std::string_view a, std::string_view b) {
     return QString::compare(FromUtf8(a), FromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
+// Qt's widgets speak German; a German system keeps its own variant.
+QLocale GermanLocale() {
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::German) return system;
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The file dialog's dates in the user's regional format; where the system
+// states none (the C locale), in German like the rest of the program.
+class GermanDates final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                return GermanLocale().toString(files->lastModified(mapToSource(index)),
+                                               QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The opener's exit status as a start's result: its own number where that
+// fits the old range, else "not found".
+int LaunchResultOf(int exitCode, QProcess::ExitStatus status) {
+    if (status == QProcess::NormalExit && exitCode >= 1 && exitCode <= 32) return exitCode;
+    return kLaunchFileNotFound;
+}
+
 }  // namespace
 
 struct QtServices::Impl {
@@ -39,7 +80,15 @@ struct QtServices::Impl {
     FrameWidget* frame = nullptr;
     std::vector<DialogWidget*> running;  // modal dialogs, innermost last
     std::unique_ptr<HelpViewer> help;
+    std::unique_ptr<DocumentViewer> documents;
+    QObject launches;  // the openers still running; they go with the services
     bool cursorOverridden = false;
+
+    // Shows the document in our own window; false when there is nothing to show.
+    bool ShowOwnCopy(const QString& path) {
+        if (!documents) documents = std::make_unique<DocumentViewer>();
+        return documents->Open(path, ParentFor(nullptr));
+    }
 
     // The Qt window a new modal window belongs to: the innermost running dialog,
     // else the owner's own window, else the main window.
@@ -63,7 +112,10 @@ QtServices::QtServices(int& argc, char** argv) : impl_(std::make_unique<Impl>())
     QFont font = QApplication::font();
     font.setFamily(FamilyOf(FaceKind::Sans));
     QApplication::setFont(font);
-    // Qt's own dialogs (the file dialogs) speak German like the rest.
+    // Qt's own dialogs (the file dialogs) speak German like the rest, and name
+    // months and file types in German; the program's lists take their formats
+    // from the regional settings, not from this.
+    QLocale::setDefault(GermanLocale());
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (impl_->translator.load(QStringLiteral("qtbase_de"), translations) ||
         impl_->translator.load(QStringLiteral("qtbase_de"),
@@ -100,6 +152,9 @@ int QtServices::Run(FrameWindow& main) {
     main.Attach(&host);
     impl_->frame = &frame;
     frame.resize(640, 480);
+    // A place of our own, centred on the screen: the logo, opened at once, is
+    // centred on the main window where it really is.
+    frame.move(PlaceOver(frame.size(), nullptr, std::nullopt));
     frame.show();
     frame.Client()->setFocus();
     // Set-up runs once the window is on screen, inside the loop, so that it may
@@ -121,6 +176,7 @@ int QtServices::RunModal(Dialog& dialog) {
     DialogWidget& widget = *built.widget;
     QtWindowHost& host = *built.host;
     int code = 0;
+    const FocusReturn focusBack(widget.parentWidget());
     host.onEndModal = [&](int c) {
         code = c;
         widget.done(c);
@@ -130,6 +186,9 @@ int QtServices::RunModal(Dialog& dialog) {
     if (!host.ended) {
         host.ApplyColors();
         widget.setWindowModality(Qt::WindowModal);
+        std::optional<QPoint> offset;
+        if (t->x != 0 || t->y != 0) offset = QPoint(host.Base().X(t->x), host.Base().Y(t->y));
+        PlaceWhenShown(&widget, widget.parentWidget(), offset);
         impl_->running.push_back(&widget);
         QTimer::singleShot(0, &widget, [&] { host.AfterShow(); });
         widget.exec();
@@ -142,12 +201,53 @@ int QtServices::RunModal(Dialog& dialog) {
 
 int QtServices::MessageBox(Window* owner, std::string_view text, std::string_view caption,
                            unsigned style) {
-    QMessageBox box(impl_->ParentFor(owner));
+    QWidget* parent = impl_->ParentFor(owner);
+    const FocusReturn focusBack(parent);
+    QMessageBox box(parent);
     box.setWindowTitle(FromUtf8(caption));
     box.setText(FromUtf8(text));
     box.setTextFormat(Qt::PlainText);
-    box.setIcon((style & kMbIconExclamation) == kMbIconExclamation ? QMessageBox::Warning
-                                                                   : QMessageBox::NoIcon);
+    const bool icon = (style & kMbIconExclamation) == kMbIconExclamation;
+    box.setIcon(icon ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (!icon) {
+        // The text starts at the margin where there is no icon to make room for.
+        // Qt keeps the icon's column with a spacer in it; the text moves over it.
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (grid != nullptr && label != nullptr) {
+            for (int i = grid->count() - 1; i >= 0; --i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                if (row == 0 && column == 0 && grid->itemAt(i)->spacerItem() != nullptr) {
+                    delete grid->takeAt(i);
+                }
+            }
+            grid->removeWidget(label);
+            grid->addWidget(label, 0, 0, 1, grid->columnCount());
+            label->setIndent(0);
+        }
+    }
+    // The lines break where the text breaks them, as long as the screen has room.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const QScreen* screen =
+            parent != nullptr ? parent->screen() : QApplication::primaryScreen();
+        const int room = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
+        label->setMinimumWidth(std::min(widest + 2, room));
+    }
+    // At least as wide as the caption with the title bar's buttons beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont title = box.font();
+        title.setBold(true);
+        const QFontMetrics metrics(title);
+        const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     struct Choice {
         const char* text;
         QMessageBox::ButtonRole role;
@@ -182,6 +282,8 @@ int QtServices::MessageBox(Window* owner, std::string_view text, std::string_vie
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front().first));
     box.setEscapeButton(buttons.back().first);
     box.setWindowModality(Qt::WindowModal);
+    box.adjustSize();
+    PlaceWhenShown(&box, parent, std::nullopt);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [button, answer] : buttons) {
@@ -191,7 +293,8 @@ int QtServices::MessageBox(Window* owner, std::string_view text, std::string_vie
 }
 
 std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind kind,
-                                                  std::string_view caption, std::string_view spec) {
+                                                  std::string_view caption, std::string_view spec,
+                                                  std::string_view initialName) {
     // spec: folder + "*" + extension, with either kind of separator.
     const QString full = FromUtf8(spec);
     const qsizetype cut =
@@ -204,8 +307,22 @@ std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind 
     QString extension;
     if (pattern.startsWith(QLatin1Char('*'))) extension = pattern.mid(1);
 
-    QFileDialog dialog(impl_->ParentFor(owner), FromUtf8(caption), folder);
+    QWidget* parent = impl_->ParentFor(owner);
+    const FocusReturn focusBack(parent);
+    QFileDialog dialog(parent, FromUtf8(caption), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (QLocale::system().language() == QLocale::C) dialog.setProxyModel(new GermanDates(&dialog));
+    // Name takes the room left; size, type and date are as wide as they need.
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < 4; ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 420)));
     dialog.setNameFilter(pattern);
     dialog.setWindowModality(Qt::WindowModal);
     if (kind == FileDialogKind::Save) {
@@ -217,10 +334,12 @@ std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind 
             !extension.contains(QLatin1Char('*'))) {
             dialog.setDefaultSuffix(extension.mid(1));
         }
+        if (!initialName.empty()) dialog.selectFile(FromUtf8(initialName));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    PlaceWhenShown(&dialog, parent, std::nullopt);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
@@ -233,18 +352,44 @@ void QtServices::Help(std::string_view helpFile, HelpCommand command, int contex
         return;
     }
     if (!impl_->help) impl_->help = std::make_unique<HelpViewer>();
-    impl_->help->Show(std::string(helpFile), command, context);
+    impl_->help->Show(std::string(helpFile), command, context, impl_->ParentFor(nullptr));
 }
 
-int QtServices::Launch(std::string_view program, std::string_view documentPath) {
+int QtServices::Launch(std::string_view program, std::string_view documentPath,
+                       LaunchFailed failed) {
     if (!SameWord(program, "NOTEPAD") && !SameWord(program, "WRITE")) return kLaunchFileNotFound;
     const QString path = FromUtf8(documentPath);
     if (!QFileInfo(path).isFile()) return kLaunchFileNotFound;
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return kLaunchFileNotFound;
-    // The path is one argument of its own: no shell ever sees it.
-    if (!QProcess::startDetached(opener, {path})) return kLaunchFileNotFound;
     constexpr int kStarted = 33;  // anything above 32 reports success
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return impl_->ShowOwnCopy(path) ? kStarted : kLaunchFileNotFound;
+    // The path is one argument of its own: no shell ever sees it. The opener's
+    // exit status says whether an application took the document; it comes
+    // while the program goes on.
+    auto* process = new QProcess(&impl_->launches);
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    Impl* impl = impl_.get();
+    auto outcome = [impl, process, path, failed](int result) {
+        process->deleteLater();
+        if (result > 32) return;
+        // No application could show it: our own window does, or the user hears why not.
+        if (impl->ShowOwnCopy(path)) return;
+        if (failed) failed(result);
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [outcome](int exitCode, QProcess::ExitStatus status) {
+                         outcome(exitCode == 0 && status == QProcess::NormalExit
+                                     ? kStarted
+                                     : LaunchResultOf(exitCode, status));
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [outcome](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) outcome(kLaunchFileNotFound);
+                     });
+    process->start();
     return kStarted;
 }
 

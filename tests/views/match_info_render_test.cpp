@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -139,16 +140,40 @@ void CheckRendering(const Rendered& r, bool knockout) {
     const double w = r.image.width(), h = r.image.height();
     const double s = 0.9 * h * 105 < 0.9 * w * 70 ? 0.9 * h / 70 : 0.9 * w / 105;
     const double x0 = (w - 105 * s) / 2, y0 = (h - 70 * s) / 2;
-    auto px = [&](double x, double y) {
-        return r.image.pixel(static_cast<int>(std::lround(x0 + x * s)),
-                             static_cast<int>(std::lround(y0 + y * s)));
+    // A line of the pitch, within a pixel of where the geometry puts it.
+    auto whiteAt = [&](double x, double y) {
+        const int cx = static_cast<int>(std::lround(x0 + x * s));
+        const int cy = static_cast<int>(std::lround(y0 + y * s));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (IsWhite(r.image.pixel(cx + dx, cy + dy))) return true;
+            }
+        }
+        return false;
     };
     // The boundary's bottom line under the labels, and green just inside it.
-    EXPECT_TRUE(IsWhite(px(30, 70)));
+    EXPECT_TRUE(whiteAt(30, 70));
     EXPECT_TRUE(IsGreen(r.image.pixel(static_cast<int>(x0 + 30 * s),
                                       static_cast<int>(std::lround(y0 + 70 * s)) - 4)));
     // The halfway line between the flags.
-    EXPECT_TRUE(IsWhite(px(52, 10)));
+    EXPECT_TRUE(whiteAt(52, 10));
+    // The bottom line runs between the last two rows of venue texts, whatever
+    // the size of a dialog unit.
+    const int bottomLine = static_cast<int>(std::lround(y0 + 70 * s));
+    for (const Rendered::Control& c : r.controls) {
+        if (c.id == id::kStadium) {
+            EXPECT_LT(c.rect.bottom(), bottomLine);
+        }
+        if (c.id == id::kCapacity) {
+            EXPECT_GT(c.rect.top(), bottomLine + 1);
+        }
+    }
+    // Where the build runs this test at another font resolution it says which
+    // size of a dialog unit that must give.
+    if (const char* unit = std::getenv("TW_EXPECTED_DIALOG_UNIT")) {
+        EXPECT_NEAR(w / TemplateWidth(), std::atof(unit), 0.01);
+        EXPECT_NEAR(h / resources::FindDialog(id::kName)->cy, std::atof(unit), 0.01);
+    }
     // Flags: the middle of each flag place.
     const double f = w / TemplateWidth();
     for (const resources::ControlTemplate& place : FlagPlaces()) {

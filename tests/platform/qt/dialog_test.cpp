@@ -59,6 +59,30 @@ QRect Converted(const ControlTemplate& c) {
     return {b.X(c.x), b.Y(c.y), b.X(c.cx), b.Y(c.cy)};
 }
 
+// Whatever the font, a dialog unit is as high as it is wide, and a text line
+// of the font fits the eight units of a row and its average letter four.
+TEST(QtDialogTest, DialogUnitsAreSquareAndHoldTheFont) {
+    Sys();
+    for (int pixels = 8; pixels <= 40; ++pixels) {
+        SCOPED_TRACE(pixels);
+        QFont font = DialogFont("System", 10);
+        font.setPixelSize(pixels);
+        const DialogBase base = DialogBase::Of(font);
+        const QFontMetrics metrics(font);
+        for (int units : {1, 3, 8, 15, 227, 314}) EXPECT_EQ(base.X(units), base.Y(units));
+        EXPECT_GE(base.Y(8), metrics.height());
+        const int letters = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        EXPECT_GE(base.X(4) * 52, letters - 52);  // the average, rounded as before
+    }
+    // The sizes the templates are checked at: 1.5, 2 and 3 pixels per unit.
+    for (const auto& [width, pixelsPer100] : {std::pair{6, 150}, {8, 200}, {12, 300}}) {
+        const DialogBase base = DialogBase::OfUnit(width);
+        EXPECT_EQ(base.X(100), pixelsPer100);
+        EXPECT_EQ(base.Y(100), pixelsPer100);
+    }
+}
+
 TEST(QtDialogTest, MissingTemplateReturnsMinusOneWithoutSetup) {
     ScriptedDialog dialog(Sys(), "NO_SUCH_DIALOG", [](ScriptedDialog&) {});
     EXPECT_EQ(dialog.Execute(), -1);

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QtTest/QTest>
 
 #include "platform/qt/fonts.h"
 #include "resources/dialog_registry.h"
@@ -118,6 +120,34 @@ TEST(QtListBoxTabsTest, ColumnsOfDifferentRowsLineUpAtTheStops) {
         EXPECT_GE(z0, column + margin);
         EXPECT_LE(z0, column + margin + 3);
         EXPECT_EQ(z0, z1);
+        d.EndDialog(1);
+    });
+    EXPECT_EQ(dialog.Execute(), 1);
+}
+
+// The last column of a row that would run under the scroll bar moves left
+// until it ends inside the rows, as the team codes beside their names do.
+TEST(QtListBoxTabsTest, ALastColumnAtTheEdgeStaysClearOfTheScrollBar) {
+    ScriptedDialog dialog(Sys(), "TEST_TABS", [](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        auto* list = ControlOf<QListWidget>(d, 401);
+        const DialogBase& base = HostOf(d).Base();
+        // A code column 14 units before the edge of a 200-unit list, which has
+        // a scroll bar: too little for "SWE" once the bar is there.
+        const int stops[] = {0, 20, 186};
+        h.SetTabStops(401, stops);
+        for (int i = 0; i < 12; ++i) h.AddString(401, std::to_string(i + 1) + "\tSchweden\tSWE");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->isVisible(); }, 2000));
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(0));
+        int rightmost = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) rightmost = x;
+            }
+        }
+        EXPECT_GE(rightmost, base.X(150));  // drawn, near the edge
+        EXPECT_LT(rightmost, list->viewport()->width() - TabbedRowDelegate::kTextMargin + 1);
         d.EndDialog(1);
     });
     EXPECT_EQ(dialog.Execute(), 1);

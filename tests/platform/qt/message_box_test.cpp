@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <cstdlib>
+#include <set>
 
 #include "test_support.h"
 
@@ -39,10 +43,10 @@ TEST_P(QtMessageBoxTest, AnswersByTheButtonPressed) {
             seen.push_back(button->text().toStdString());
             if (c.press != nullptr && button->text() == QString::fromUtf8(c.press)) target = button;
         }
-        if (c.press == nullptr) {
+        if (c.press == nullptr || target == nullptr) {
+            EXPECT_TRUE(c.press == nullptr) << "no button " << c.press;
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
-            ASSERT_NE(target, nullptr);
             target->click();
         }
     });
@@ -58,27 +62,110 @@ TEST_P(QtMessageBoxTest, AnswersByTheButtonPressed) {
     EXPECT_EQ(warning, (c.style & kMbIconExclamation) != 0);
 }
 
-const std::vector<std::string> kOk = {"OK"};
-const std::vector<std::string> kOkCancel = {"OK", "Abbrechen"};
+const std::vector<std::string> kOk = {"&OK"};
+const std::vector<std::string> kOkCancel = {"&OK", "&Abbrechen"};
 const std::vector<std::string> kYesNo = {"&Ja", "&Nein"};
-const std::vector<std::string> kYesNoCancel = {"&Ja", "&Nein", "Abbrechen"};
+const std::vector<std::string> kYesNoCancel = {"&Ja", "&Nein", "&Abbrechen"};
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, QtMessageBoxTest,
     ::testing::Values(
-        BoxCase{"OkIsOne", kMbOk, "OK", kIdOk, kOk},
+        BoxCase{"OkIsOne", kMbOk, "&OK", kIdOk, kOk},
         BoxCase{"EscapeOnOkIsOk", kMbOk | kMbIconExclamation, nullptr, kIdOk, kOk},
-        BoxCase{"OkOfOkCancel", kMbOkCancel, "OK", kIdOk, kOkCancel},
-        BoxCase{"CancelOfOkCancel", kMbOkCancel, "Abbrechen", kIdCancel, kOkCancel},
+        BoxCase{"OkOfOkCancel", kMbOkCancel, "&OK", kIdOk, kOkCancel},
+        BoxCase{"CancelOfOkCancel", kMbOkCancel, "&Abbrechen", kIdCancel, kOkCancel},
         BoxCase{"EscapeOnOkCancelIsCancel", kMbOkCancel, nullptr, kIdCancel, kOkCancel},
         BoxCase{"YesIsSix", kMbYesNo, "&Ja", kIdYes, kYesNo},
         BoxCase{"NoIsSeven", kMbYesNo, "&Nein", kIdNo, kYesNo},
         BoxCase{"EscapeOnYesNoIsNo", kMbYesNo, nullptr, kIdNo, kYesNo},
         BoxCase{"YesOfThree", kMbYesNoCancel, "&Ja", kIdYes, kYesNoCancel},
         BoxCase{"NoOfThree", kMbYesNoCancel, "&Nein", kIdNo, kYesNoCancel},
-        BoxCase{"CancelOfThree", kMbYesNoCancel, "Abbrechen", kIdCancel, kYesNoCancel},
+        BoxCase{"CancelOfThree", kMbYesNoCancel, "&Abbrechen", kIdCancel, kYesNoCancel},
         BoxCase{"EscapeOnThreeIsCancel", kMbYesNoCancel | kMbIconExclamation, nullptr, kIdCancel,
                 kYesNoCancel}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A button's mnemonic answers with it, with Alt and without.
+TEST(QtMessageBoxKeysTest, MnemonicsAnswer) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        unsigned style;
+        int answer;
+    };
+    for (const Press& p : {Press{Qt::Key_J, Qt::AltModifier, kMbYesNo, kIdYes},
+                           Press{Qt::Key_N, Qt::NoModifier, kMbYesNo, kIdNo},
+                           Press{Qt::Key_A, Qt::AltModifier, kMbYesNoCancel, kIdCancel},
+                           Press{Qt::Key_O, Qt::AltModifier, kMbOkCancel, kIdOk}}) {
+        SCOPED_TRACE(p.answer);
+        WhenShown([&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(QApplication::focusWidget(), p.key, p.modifiers);
+            // animateClick answers a moment later; a box still open fails the case.
+            QTimer::singleShot(500, box, [box] {
+                if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+            });
+        });
+        EXPECT_EQ(Sys().MessageBox(nullptr, "Text", "Titel", p.style), p.answer);
+    }
+}
+
+// The box's look: as wide as its caption, the text at the margin unless an icon
+// stands before it, and every button reachable by its own mnemonic.
+struct LookCase {
+    const char* name;
+    unsigned style;
+    const char* caption;
+    const char* text;
+};
+
+class QtMessageBoxLookTest : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(QtMessageBoxLookTest, FitsItsCaptionIndentsOnlyForAnIconAndMarksEveryButton) {
+    const LookCase& c = GetParam();
+    const bool icon = (c.style & kMbIconExclamation) != 0;
+    WhenShown([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
+            box->grab().save(QString::fromUtf8(dir) + QStringLiteral("/box_%1.png").arg(c.name));
+        }
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const int textLeft =
+            label->geometry().left() + label->indent() + label->contentsMargins().left();
+        if (icon) {
+            EXPECT_GT(textLeft, box->iconPixmap().width());
+        } else {
+            EXPECT_LT(textLeft, 2 * box->fontMetrics().height()) << textLeft;
+        }
+        std::set<QChar> keys;
+        for (QAbstractButton* button : box->buttons()) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            ASSERT_GE(amp, 0) << text.toStdString();
+            EXPECT_TRUE(keys.insert(text[amp + 1].toLower()).second) << text.toStdString();
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Sys().MessageBox(nullptr, c.text, c.caption, c.style);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, QtMessageBoxLookTest,
+    ::testing::Values(
+        LookCase{"LongCaptionShortText", kMbOkCancel, "Warnung vor Ergebnisveränderung", "Weiter?"},
+        LookCase{"CaptionOfResultEntry", kMbYesNo, "Ergebniseingabe", "2 : 1 ?"},
+        LookCase{"ThreeButtons", kMbYesNoCancel, "Zuerst sichern?",
+                 "Die Ergebnisse wurden noch nicht gesichert."},
+        LookCase{"WithIcon", kMbOk | kMbIconExclamation,
+                 "/ein/langer/Pfad/zum/Programm/HANDBUCH.WRI",
+                 "Fehler beim Ausführen von WRITE.EXE (DOS-Fehler 2).\nSie können die Datei "
+                 "aber auch mit WORD für WINDOWS\nausdrucken."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

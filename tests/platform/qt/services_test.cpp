@@ -8,9 +8,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest/QTest>
 #include <cstdlib>
 
@@ -88,6 +90,58 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"CancelledSave", FileDialogKind::Save, nullptr, nullptr},
         FileCase{"CancelledOpen", FileDialogKind::Open, nullptr, nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The save dialog offers a name; the dialog's own texts are German: file
+// types and month names, and the columns have room for what they show.
+TEST(QtFileDialogLookTest, OffersTheNameAndSpeaksGerman) {
+    Sys();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("ergebnisse_vom_finaltag.dat")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(QByteArray(123456, 'x'));
+    // December, so that the month differs between the languages.
+    existing.setFileTime(QDateTime(QDate(2026, 12, 18), QTime(10, 0)),
+                         QFileDevice::FileModificationTime);
+    existing.close();
+    QString offered;
+    QStringList cells;
+    bool sizeFits = false;
+    WhenShown([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        offered = name->text();
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        // The folder is read in the background.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 5000));
+        const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
+        for (int column = 0; column < 4; ++column) {
+            cells << tree->model()->index(row.row(), column, tree->rootIndex()).data().toString();
+        }
+        const QString size = cells.value(1);
+        sizeFits = tree->header()->sectionSize(1) >= tree->fontMetrics().horizontalAdvance(size);
+        if (const char* out = std::getenv("TW_SCREENSHOT_DIR")) {
+            dialog->grab().save(QString::fromUtf8(out) + QStringLiteral("/save_dialog.png"));
+        }
+        dialog->reject();
+    });
+    Sys().FileDialog(nullptr, FileDialogKind::Save, "Ergebnisdatei speichern unter",
+                     (dir.path() + QStringLiteral("/*.dat")).toStdString(), "wm94.dat");
+    EXPECT_EQ(offered, QStringLiteral("wm94.dat"));
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells[0], QStringLiteral("ergebnisse_vom_finaltag.dat"));
+    EXPECT_FALSE(cells[2].contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
+        << cells[2].toStdString();
+    if (QLocale::system().language() == QLocale::C) {
+        // No regional format stated: German, as everything else.
+        EXPECT_FALSE(cells[3].contains(QStringLiteral("Dec"))) << cells[3].toStdString();
+    }
+    EXPECT_TRUE(sizeFits) << cells[1].toStdString();
+}
 
 // A stand-in for the desktop's opener that writes down how it was called.
 class QtLaunchTest : public ::testing::Test {
