@@ -38,9 +38,6 @@ namespace {
 
 using Row = MainWindow::CommandRow;
 
-// A row's handler while its dialog is still to come: the command does nothing.
-constexpr void (MainWindow::*kNotBuiltYet)() = nullptr;
-
 // Checks of the table, made while compiling.
 constexpr bool IdsAscend(std::span<const Row> rows) {
     return std::ranges::adjacent_find(rows, std::ranges::greater_equal{}, &Row::id) == rows.end();
@@ -51,9 +48,9 @@ constexpr bool HelpContextOrReason(std::span<const Row> rows) {
         rows, [](const Row& row) { return (row.helpContext != 0) != !row.noHelp.empty(); });
 }
 
-constexpr bool AtMostOneHandler(std::span<const Row> rows) {
+constexpr bool OneHandler(std::span<const Row> rows) {
     return std::ranges::all_of(rows, [](const Row& row) {
-        return (row.handler == nullptr || row.handlerWith == nullptr) &&
+        return (row.handler == nullptr) != (row.handlerWith == nullptr) &&
                (row.handlerWith != nullptr || row.argument == 0);
     });
 }
@@ -154,7 +151,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
     };
     static_assert(IdsAscend(kRows), "one row per command, in number order");
     static_assert(HelpContextOrReason(kRows), "a help context, or the reason for none");
-    static_assert(AtMostOneHandler(kRows), "handler or handlerWith with its argument");
+    static_assert(OneHandler(kRows), "handler, or handlerWith with its argument");
     static_assert(HelpContextsKnown(kRows), "a help context of resources/help_contexts.h");
     return kRows;
 }

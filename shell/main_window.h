@@ -25,7 +25,6 @@ class MainWindow : public platform::FrameWindow {
     struct CommandRow {
         int id;  // from resources/command_ids.h
         // What the command does: handler, or handlerWith called with argument.
-        // Neither: its dialog is not built yet and the command does nothing.
         void (MainWindow::*handler)() = nullptr;
         void (MainWindow::*handlerWith)(int) = nullptr;
         int argument = 0;
