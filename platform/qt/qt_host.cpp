@@ -795,6 +795,15 @@ void MakeControl(const ControlSource& s, ControlEntry& entry) {
     }
 }
 
+// A list box shows whole rows only, as the old list boxes did: it gives up the
+// part of its height that would show half a row at the bottom.
+void FitWholeRows(QListWidget& list) {
+    const int frame = 2 * list.frameWidth();
+    const int row = QFontMetrics(list.font()).height();
+    const int rows = std::max(1, (list.height() - frame) / row);
+    list.resize(list.width(), frame + rows * row);
+}
+
 // What every kind shares: name, place, the template's hidden and disabled
 // styles, whether it takes the focus, and the dialog watching its keys.
 void PlaceControl(const ControlSource& s, const ControlEntry& entry) {
@@ -805,6 +814,7 @@ void PlaceControl(const ControlSource& s, const ControlEntry& entry) {
     } else {
         widget->setGeometry(s.rect);
     }
+    if (s.ct.kind == Control::ListBox) FitWholeRows(*entry.list);
     if ((s.ct.style & st::kHidden) != 0) widget->hide();
     if ((s.ct.style & st::kDisabled) != 0) widget->setEnabled(false);
     QWidget* focus = FocusTarget(entry);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,7 +106,20 @@ TEST(QtDialogTest, BuildsEveryControlAtItsConvertedRectangle) {
         for (const ControlTemplate& c : kLayoutControls) {
             if (c.id == -1 || (c.style & st::kSunken) != 0) continue;
             SCOPED_TRACE(c.id);
-            EXPECT_EQ(ControlOf(d, c.id)->geometry(), Converted(c));
+            const QRect placed = ControlOf(d, c.id)->geometry();
+            const QRect converted = Converted(c);
+            if (c.kind != Control::ListBox) {
+                EXPECT_EQ(placed, converted);
+                continue;
+            }
+            // A list box gives up what would show half a row at its bottom.
+            auto* list = ControlOf<QListWidget>(d, c.id);
+            const int row = QFontMetrics(list->font()).height();
+            EXPECT_EQ(placed.topLeft(), converted.topLeft());
+            EXPECT_EQ(placed.width(), converted.width());
+            EXPECT_LE(placed.height(), converted.height());
+            EXPECT_GT(placed.height(), converted.height() - row);
+            EXPECT_EQ((placed.height() - 2 * list->frameWidth()) % row, 0);
         }
         EXPECT_EQ(d.Host().DialogUnitsToPixels({4, 8, 40, 16}),
                   (Rect{base.X(4), base.Y(8), base.X(40), base.Y(16)}));
