@@ -22,10 +22,11 @@ namespace id = resources::ids::wmuu09;
 // Strings.
 constexpr int kPlaceLine = 97;  // " Zeit in %s"
 
-// The map's corner in dialog units, and the margin right of it in scale units.
+// The map's corner in dialog units and its width in scale units: 50 less than
+// the 300 the labels were laid out on, whatever room the dialog gives right of it.
 constexpr int kMapLeft = 2;
 constexpr int kMapTop = 30;
-constexpr int kMapMarginX = 50;
+constexpr int kMapWidth = 250;
 constexpr const char* kMapFile = "usa_t3.wmf";
 
 }  // namespace
@@ -119,14 +120,13 @@ void ClockDialog::Tick() {
 
 // The map under the labels; each label stands beside its venue's dot. The
 // map's units are the dialog's, so its corner goes where the dialog units put
-// (2, 30), and it is as wide as the client area less 50 units. Its height
-// follows from its proportions, not from the client area: where a backend's
-// dialog units are not square, the labels' rows would otherwise squeeze the
-// map away from the labels' columns.
+// (2, 30), and it is 250 units wide. Its height follows from its proportions,
+// not from the client area: where a backend's dialog units are not square, the
+// labels' rows would otherwise squeeze the map away from the labels' columns.
 void ClockDialog::Paint(platform::Canvas& dc) {
     const platform::Rect corner =
         Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
-    const int width = ClientRect().Width() - static_cast<int>(std::lround(kMapMarginX * scale_));
+    const int width = static_cast<int>(std::lround(kMapWidth * scale_));
     dc.Save();
     dc.SetMapMode(platform::MapMode::Isotropic);
     dc.SetViewportOrg(corner.left, corner.top);

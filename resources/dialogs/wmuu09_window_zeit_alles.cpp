@@ -1,5 +1,8 @@
 // The clock: the time at the reference place on top, the nine venues with their
-// local times on the map, each time label under its city.
+// local times on the map, each time label under its city. The venue labels are
+// as wide as "12:59pm (30.12.)", a 12-hour time with its date; the dialog is 12
+// units wider than the map needs so that Boston's and New York's still fit
+// beside their dots at the right edge, and Chicago's pair stands left of its dot.
 
 #include "resources/dialogs/wmuu09_window_zeit_alles.h"
 
@@ -18,24 +21,24 @@ constexpr ControlTemplate kControls[] = {
     {Static,     id::kHourMinute,  "",           216,   6,  26, 10, style::kRight},
     {Static,     id::kSecond,      "",           244,   6,  10, 10},
     {Static,     id::kSuffix,      "",           256,   6,  14, 10},
-    {Static,     id::VenueCity(1), "",            30, 126,  53,  8},
-    {Static,     id::VenueTime(1), "",            30, 134,  53,  8},
-    {Static,     id::VenueCity(2), "",            14, 101,  53,  8},
-    {Static,     id::VenueTime(2), "",            14, 109,  53,  8},
-    {Static,     id::VenueCity(3), "",           166,  59,  53,  8},
-    {Static,     id::VenueTime(3), "",           166,  67,  53,  8},
-    {Static,     id::VenueCity(4), "",           109,  75,  53,  8},
-    {Static,     id::VenueTime(4), "",           109,  83,  53,  8},
-    {Static,     id::VenueCity(5), "",           244,  50,  53,  8},
-    {Static,     id::VenueTime(5), "",           244,  58,  53,  8},
-    {Static,     id::VenueCity(6), "",           135, 135,  53,  8},
-    {Static,     id::VenueTime(6), "",           135, 143,  53,  8},
-    {Static,     id::VenueCity(7), "",           244,  70,  53,  8},
-    {Static,     id::VenueTime(7), "",           244,  78,  53,  8},
-    {Static,     id::VenueCity(8), "",           227, 145,  53,  8},
-    {Static,     id::VenueTime(8), "",           227, 153,  53,  8},
-    {Static,     id::VenueCity(9), "",           239,  90,  58,  8},
-    {Static,     id::VenueTime(9), "",           239,  98,  58,  8},
+    {Static,     id::VenueCity(1), "",            30, 126,  60,  8},
+    {Static,     id::VenueTime(1), "",            30, 134,  60,  8},
+    {Static,     id::VenueCity(2), "",            14, 101,  60,  8},
+    {Static,     id::VenueTime(2), "",            14, 109,  60,  8},
+    {Static,     id::VenueCity(3), "",           166,  59,  60,  8},
+    {Static,     id::VenueTime(3), "",           166,  67,  60,  8},
+    {Static,     id::VenueCity(4), "",           102,  75,  60,  8},
+    {Static,     id::VenueTime(4), "",           102,  83,  60,  8},
+    {Static,     id::VenueCity(5), "",           244,  50,  60,  8},
+    {Static,     id::VenueTime(5), "",           244,  58,  60,  8},
+    {Static,     id::VenueCity(6), "",           135, 135,  60,  8},
+    {Static,     id::VenueTime(6), "",           135, 143,  60,  8},
+    {Static,     id::VenueCity(7), "",           244,  70,  60,  8},
+    {Static,     id::VenueTime(7), "",           244,  78,  60,  8},
+    {Static,     id::VenueCity(8), "",           227, 145,  60,  8},
+    {Static,     id::VenueTime(8), "",           227, 153,  60,  8},
+    {Static,     id::VenueCity(9), "",           239,  90,  60,  8},
+    {Static,     id::VenueTime(9), "",           239,  98,  60,  8},
     {PushButton, id::kClose,       "&Schließen", 241, 177,  50, 15, kButton},
     {PushButton, id::kHelp,        "&Hilfe",     241, 197,  50, 15, kButton},
 };
@@ -43,7 +46,7 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kDialog{
     id::kName,
     "Zeitanzeige",
-    0, 0, 300, 220, "System", 10, kControls};
+    0, 0, 312, 220, "System", 10, kControls};
 // clang-format on
 const Registration registerDialog(kDialog);
 

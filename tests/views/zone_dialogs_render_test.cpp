@@ -2,7 +2,8 @@
 // rendered offscreen with the program's own pictures: every text fits its
 // control, the colours and bands stand where the dialogs paint them, the flags
 // fill their areas, and on the clock's map each venue's dot lies beside its
-// city's label. The pictures are kept in TW_SCREENSHOT_DIR when that is set.
+// city's label, uncovered, with the widest time fully shown under the city.
+// The pictures are kept in TW_SCREENSHOT_DIR when that is set.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -164,34 +166,47 @@ TEST(ZoneDialogsLook, ClockLabelsOnTheirCities) {
         platform::FrameWindow frame(Services(), "Test", 0, "");
         views::ClockDialog dialog(frame, session);
         // The computer's time decides the texts, so the test sets the widest
-        // ones: a time with a date in brackets. On a 12-hour clock that text
-        // ("12:59pm (30.12.)") is wider than the labels' 53 units and wraps;
-        // only the time alone is checked there.
-        const std::string longest = clock24h ? "23:59 (30.12.)" : "12:59pm";
+        // ones: a time with the date in brackets, as every venue shows it when
+        // its day differs from the reference place's.
+        const std::string longest = clock24h ? "23:59 (30.12.)" : "12:59pm (30.12.)";
         const Rendered r =
             Render(dialog, clock24h ? "clock" : "clock_12h", [&](platform::WindowHost& host) {
                 for (int v = 1; v <= 9; ++v) host.SetText(id::VenueTime(v), longest);
             });
         ExpectTextsFit(r);
         EXPECT_EQ(r.At(290, 20), kCyan);
+        int dots[10] = {};
         for (int v = 1; v <= 9; ++v) {
             const Rendered::Label* city = r.Find(id::VenueCity(v));
             const Rendered::Label* time = r.Find(id::VenueTime(v));
             ASSERT_NE(city, nullptr) << v;
             ASSERT_NE(time, nullptr) << v;
             EXPECT_EQ(city->rect.bottom() + 1, time->rect.top()) << "time under the city " << v;
+            EXPECT_EQ(city->rect.left(), time->rect.left()) << "time under the city " << v;
             EXPECT_EQ(r.image.pixel(city->rect.right() - 1, city->rect.top() + 1), kYellow) << v;
             // The venue's dot shows within a few units of its label.
             const QRect near =
                 city->rect.united(time->rect)
                     .adjusted(-static_cast<int>(8 * r.scale), -static_cast<int>(8 * r.scale),
-                              static_cast<int>(8 * r.scale), 0);
-            int dot = 0;
-            for (int y = std::max(0, near.top()); y <= near.bottom(); ++y)
-                for (int x = std::max(0, near.left()); x <= near.right(); ++x)
-                    dot += r.image.pixel(x, y) == kMapDot;
-            EXPECT_GT(dot, 3) << "no dot beside venue " << v << " " << city->text;
+                              static_cast<int>(8 * r.scale), 0)
+                    .intersected(r.image.rect());
+            for (int y = near.top(); y <= near.bottom(); ++y)
+                for (int x = near.left(); x <= near.right(); ++x)
+                    dots[v] += r.image.pixel(x, y) == kMapDot;
+            EXPECT_GT(dots[v], 3) << "no dot beside venue " << v << " " << city->text;
+            EXPECT_TRUE(r.image.rect().contains(time->rect)) << "time off the dialog " << v;
         }
+        // Beside, not over: a label that reaches onto its dot hides most of it,
+        // so each dot shows nearly as many pixels as the fullest one.
+        const int fullest = *std::max_element(dots + 1, dots + 10);
+        for (int v = 1; v <= 9; ++v)
+            EXPECT_GE(4 * dots[v], 3 * fullest) << "a label covers the dot of venue " << v;
+        // No label covers another.
+        for (std::size_t a = 0; a < r.labels.size(); ++a)
+            for (std::size_t b = a + 1; b < r.labels.size(); ++b)
+                EXPECT_FALSE(r.labels[a].rect.intersects(r.labels[b].rect))
+                    << r.labels[a].id << " \"" << r.labels[a].text << "\" and " << r.labels[b].id
+                    << " \"" << r.labels[b].text << "\"";
     }
 }
 
