@@ -1,7 +1,7 @@
 #pragma once
 // The printouts the dialogs ask for, each run through the print procedure.
-// A further printout (a group, the bracket) is one more method here and in
-// views::Printouts, and one Printout class.
+// A further printout is one more method here and in views::Printouts, and
+// one Printout class.
 
 #include "views/printouts.h"
 #include "views/session.h"
@@ -14,6 +14,9 @@ class ProgramPrintouts final : public views::Printouts {
 
     void PrintMatchList(platform::Window& caller, int kind, int titleId,
                         std::span<const int> matches) override;
+    void PrintGroup(platform::Window& caller, int group, std::span<const int> matches,
+                    std::span<const std::string> tableRows) override;
+    void PrintBracket(platform::Window& caller) override;
 
   private:
     views::Session& session_;

@@ -242,10 +242,9 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         const int third[] = {kThirdPlaceMatch};
         column.Draw(third, 0, false, top, x, y3, g3, 0, w, widest, boxes, k);
         const int y51 = y3 + g3 / 2;
-        // Labelled as the champions are.
-        if (printing) dc.SelectFont(fonts.bold);
+        // The column step left the normal font selected: the label is placed
+        // as the champions' are, a bold line above, but not set in bold.
         dc.TextOut(xc, y51 - tb, resources::LoadString(kStrThird));
-        if (printing) dc.SelectFont(fonts.normal);
         dc.TextOut(xc, y51 + tn / 2,
                    NameOr(t, KnockoutWinner(t.MatchAt(kThirdPlaceMatch)), UnknownTeam()));
     }

@@ -8,6 +8,7 @@
 #include "resources/resources.h"
 #include "views/colors.h"
 #include "views/match_info.h"
+#include "views/printouts.h"
 
 namespace views {
 namespace {
@@ -82,9 +83,9 @@ void FinalRoundsDialog::CloseInfoLine() {
 
 // --- handlers -------------------------------------------------------------------------
 
-// Printing the bracket comes with the printouts; until then the button does
-// nothing.
-void FinalRoundsDialog::CmPrint() {}
+void FinalRoundsDialog::CmPrint() {
+    if (session_.printouts != nullptr) session_.printouts->PrintBracket(*this);
+}
 
 void FinalRoundsDialog::CmHelp() {
     Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kFinalRounds);

@@ -1,6 +1,8 @@
 #include "views/group_dialog.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "resources/format.h"
 #include "resources/help_contexts.h"
@@ -9,6 +11,7 @@
 #include "views/group_colors.h"
 #include "views/group_lots_dialog.h"
 #include "views/match_info.h"
+#include "views/printouts.h"
 #include "views/rows.h"
 
 namespace views {
@@ -269,8 +272,14 @@ void GroupDialog::CmNext() {
     Refresh();
 }
 
-// Printing the group comes with the printouts; until then the button does nothing.
-void GroupDialog::CmPrint() {}
+// The table is printed as the list shows it, in order of place.
+void GroupDialog::CmPrint() {
+    if (session_.printouts == nullptr) return;
+    std::vector<std::string> table;
+    for (int row = 0; row < Host().Count(id::kTable); ++row)
+        table.push_back(Host().RowText(id::kTable, row));
+    session_.printouts->PrintGroup(*this, session_.currentGroup, session_.matchList, table);
+}
 
 // --- colours --------------------------------------------------------------------------
 

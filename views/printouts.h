@@ -4,6 +4,7 @@
 // Session (printing::ProgramPrintouts); without one, "&Drucken" does nothing.
 
 #include <span>
+#include <string>
 
 namespace platform {
 class Window;
@@ -18,6 +19,12 @@ class Printouts {
     // are the caller's list, its positions counted from 1 by the printout.
     virtual void PrintMatchList(platform::Window& caller, int kind, int titleId,
                                 std::span<const int> matches) = 0;
+    // A group: its matches as the caller lists them and its table's rows as
+    // the caller shows them, in order of place.
+    virtual void PrintGroup(platform::Window& caller, int group, std::span<const int> matches,
+                            std::span<const std::string> tableRows) = 0;
+    // The final rounds as a bracket on one page.
+    virtual void PrintBracket(platform::Window& caller) = 0;
 };
 
 }  // namespace views

@@ -90,8 +90,18 @@ TEST(Bracket, PrintoutWritesHeadingsAndMatchInformationInItsFonts) {
     ASSERT_NE(kickoff, nullptr);
     EXPECT_EQ(kickoff->origin, (platform::Point{50, y + 2 * ((600 - 3 * g) / 7) + g / 2 + 5}));
     EXPECT_NE(Find(runs, "Rumänien"), nullptr);
-    // Champion labels bold, the open names normal.
-    EXPECT_EQ(Find(runs, "Dritter:")->font.weight, 700);
+    // The champions' labels bold; "Dritter:" follows the match for third
+    // place, whose column step left the normal font selected.
+    EXPECT_EQ(Find(runs, "Weltmeister:")->font.weight, 700);
+    EXPECT_EQ(Find(runs, "Zweiter:")->font.weight, 700);
+    EXPECT_EQ(Find(runs, "Dritter:")->font.weight, 400);
+    // The final's column: y = 253, g = 288; e = (700 − 253 − 288) / 3 = 53. The
+    // match for third place starts at y + g + e and one bold line (12) lower,
+    // its gap 700 − 2e − g − y = 53; "Dritter:" stands a bold line above its
+    // connector, beside it at the champions' x.
+    const int y3 = 253 + 288 + 53 + 12, g3 = 53;
+    EXPECT_EQ(Find(runs, "Dritter:")->origin,
+              (platform::Point{50 + 4 * (w + w / 9), y3 + g3 / 2 - 12}));
     EXPECT_EQ(runs.back().text, "..................");  // nobody third yet
     EXPECT_EQ(runs.back().font.weight, 400);
 }

@@ -1,24 +1,33 @@
-// The match list printouts through the desktop backend into PDF files, on A4
-// and Letter, upright and landscape: the pages are counted and their text read
-// back with pdfinfo and pdftotext (poppler-utils); pdftoppm renders them to
-// TW_SCREENSHOT_DIR when that is set, for looking at them.
+// The printouts (match lists, a group, the bracket) through the desktop
+// backend into PDF files, on A4 and Letter, upright and landscape: the pages
+// are counted and their text read back with pdfinfo and pdftotext
+// (poppler-utils); pdftoppm renders them to TW_SCREENSHOT_DIR when that is
+// set, for looking at them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPageLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
+#include "printing/bracket_printout.h"
+#include "printing/group_printout.h"
 #include "printing/logo_printer.h"
 #include "printing/match_list_printout.h"
 #include "tests/temp_dir.h"
+#include "tests/views/tournament_1994.h"
+#include "views/rows.h"
 #include "views/session.h"
 
 namespace {
@@ -79,6 +88,15 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
 
     // Prints a match list of that kind into a PDF file on the test's paper.
     fs::path Print(int kind, const std::string& title, std::vector<int> matches) {
+        return Print(title, [&](printing::LogoPrinter& printer) {
+            return std::make_unique<printing::MatchListPrintout>(title, kind, printer, matches);
+        });
+    }
+
+    // Prints the printout the factory makes into a PDF file named by title.
+    using Factory =
+        std::function<std::unique_ptr<platform::Printout>(printing::LogoPrinter& printer)>;
+    fs::path Print(const std::string& title, const Factory& make) {
         int argc = 1;
         char name[] = "printing_pdf_test";
         char* argv[] = {name, nullptr};
@@ -95,10 +113,24 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
         printing::LogoPrinter logoPrinter(services, session_);
         logoPrinter.Select(pdfEntry);
         logoPrinter.SetConfirmed(true);
-        printing::MatchListPrintout printout(title, kind, logoPrinter, matches);
-        EXPECT_EQ(logoPrinter.Print(owner, printout), platform::PrintResult::Printed);
+        const std::unique_ptr<platform::Printout> printout = make(logoPrinter);
+        EXPECT_EQ(logoPrinter.Print(owner, *printout), platform::PrintResult::Printed);
         Keep(pdf);
         return pdf;
+    }
+
+    // A group as its dialog prints it: the table rows in order of place.
+    fs::path PrintGroup(int group) {
+        const model::MatchList list = session_.tournament.ListGroupMatches(group, false);
+        const std::vector<int> matches(list.begin(), list.end());
+        std::vector<std::string> table;
+        const views::RowBuilder rows(session_);
+        for (int r = 0; r < 4; ++r) table.push_back(rows.TableRow(r, group).text);
+        std::sort(table.begin(), table.end());
+        return Print("Gruppenausdruck", [&](printing::LogoPrinter& printer) {
+            return std::make_unique<printing::GroupPrintout>("Gruppenausdruck", group,
+                                                             printer.TheSession(), matches, table);
+        });
     }
 
     void Keep(const fs::path& pdf) {
@@ -154,6 +186,60 @@ TEST_P(PdfPrintout, GroupMatchesOnOnePage) {
     const fs::path pdf = Print(101, "Gruppenspiele drucken", Range(1, 36));
     ASSERT_EQ(PageCount(pdf), 1);
     EXPECT_NE(PageText(pdf, 1).find("Bulgarien"), std::string::npos);
+}
+
+// In pdftotext's layout: the word that stands first below a label, in the
+// label's column.
+std::string Below(const std::string& text, const std::string& label) {
+    std::istringstream in(text);
+    std::size_t column = std::string::npos;
+    for (std::string line; std::getline(in, line);) {
+        if (column == std::string::npos) {
+            column = line.find(label);
+            continue;
+        }
+        if (line.size() <= column || line[column] == ' ') continue;
+        return line.substr(column, line.find(' ', column) - column);
+    }
+    return {};
+}
+
+// Ordered lines: each text after the one before it in pdftotext's reading.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << " after position " << at << " in\n" << text;
+        at = found + part.size();
+    }
+}
+
+TEST_P(PdfPrintout, GroupOnOnePageMatchesTableAndStatus) {
+    views::testing::Play1994(session_.tournament, 36);
+    const fs::path pdf = PrintGroup(2);
+    ASSERT_EQ(PageCount(pdf), 1);
+    const std::string text = PageText(pdf, 1);
+    ExpectInOrder(text, {"Spiele der Gruppe B", "Mannschaft 1", "Kamerun", "Schweden",
+                         "Tabelle der Gruppe B", "Punkte", "Brasilien", "Schweden", "Rußland",
+                         "Kamerun", "Die drittplazierte Mannschaft ist ausgeschieden"});
+}
+
+TEST_P(PdfPrintout, BracketOnOnePageAfterThe1994WorldCup) {
+    views::testing::Play1994(session_.tournament);
+    const fs::path pdf = Print("Finalrunden drucken", [&](printing::LogoPrinter& printer) {
+        return std::make_unique<printing::BracketPrintout>("Finalrunden drucken",
+                                                           printer.TheSession());
+    });
+    ASSERT_EQ(PageCount(pdf), 1);
+    const std::string text = PageText(pdf, 1);
+    ExpectInOrder(
+        text, {"Spiele der Finalrunden", "Achtelfinale", "Viertelfinale", "Halbfinale", "Finale"});
+    for (const char* part : {"Rumänien", "Argentinien", "Schweiz", "n.Elfm."})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    // Champion, runner-up and third, each under its label.
+    EXPECT_EQ(Below(text, "Weltmeister:"), "Brasilien") << text;
+    EXPECT_EQ(Below(text, "Zweiter:"), "Italien") << text;
+    EXPECT_EQ(Below(text, "Dritter:"), "Schweden") << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
