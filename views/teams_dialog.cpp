@@ -5,6 +5,7 @@
 
 #include "resources/dialogs/wmuu04_teilnehmer_laender.h"
 #include "resources/help_contexts.h"
+#include "views/colors.h"
 #include "views/picture.h"
 #include "views/rows.h"
 
@@ -95,28 +96,7 @@ void TeamsDialog::Paint(platform::Canvas& dc) {
 // list keeps its own look.
 platform::ControlColors TeamsDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    platform::ControlColors colors;
-    switch (kind) {
-        case platform::ControlKind::Button:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Static:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Transparent;
-            colors.textColor = platform::kBlack;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Dialog:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::SolidBrush(platform::kCyan);
-            break;
-        default:
-            break;
-    }
-    return colors;
+    return PlainDialogColors(kind, platform::kCyan);
 }
 
 }  // namespace views
