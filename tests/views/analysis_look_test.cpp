@@ -21,6 +21,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/dialogs/wmuu16_beispiel_fuer_musterer.h"
 #include "tests/model/fixtures.h"
+#include "tests/views/tournament_1994.h"
 #include "views/analysis_dialog.h"
 #include "views/thirds_dialog.h"
 
@@ -37,19 +38,13 @@ QtServices& Services() {
     return services;
 }
 
-// The group stage as it was played in 1994: match, goals of team1, of team2.
-constexpr int kResults1994[36][3] = {
-    {1, 1, 0},  {2, 2, 2},  {3, 1, 1},  {4, 0, 1},  {5, 1, 3},  {6, 1, 0},  {7, 1, 0},  {8, 2, 2},
-    {9, 2, 0},  {10, 2, 1}, {11, 4, 0}, {12, 1, 1}, {13, 3, 0}, {14, 1, 4}, {15, 2, 1}, {16, 1, 0},
-    {17, 0, 0}, {18, 2, 1}, {19, 3, 0}, {20, 3, 1}, {21, 1, 0}, {22, 2, 1}, {23, 2, 1}, {24, 4, 0},
-    {25, 0, 1}, {26, 0, 2}, {27, 1, 3}, {28, 3, 2}, {29, 0, 0}, {30, 1, 1}, {31, 6, 1}, {32, 1, 1},
-    {33, 1, 2}, {34, 0, 1}, {35, 0, 2}, {36, 0, 2}};
-
-// Everything of 1994 up to the day before group E's last two matches (29, 30).
+// Everything of the 1994 group stage; without group E's last two matches
+// (29, 30) unless groupEComplete.
 void Play1994(model::Tournament& t, bool groupEComplete) {
-    for (const auto& r : kResults1994) {
-        if (!groupEComplete && (r[0] == 29 || r[0] == 30)) continue;
-        t.SetResult(r[0], r[1], r[2], -1, -1);
+    for (const views::testing::PlayedMatch& m : views::testing::k1994) {
+        if (m.match > model::kGroupMatchCount) break;
+        if (!groupEComplete && (m.match == 29 || m.match == 30)) continue;
+        t.SetResult(m.match, m.goals1, m.goals2, -1, -1);
     }
 }
 

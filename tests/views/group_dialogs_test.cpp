@@ -15,7 +15,7 @@
 #include "resources/dialogs/wmuu10_losen_in_gruppe.h"
 #include "resources/resources.h"
 #include "tests/model/fixtures.h"
-#include "tests/views/real_1994.h"
+#include "tests/views/tournament_1994.h"
 #include "views/group_dialog.h"
 #include "views/group_lots_dialog.h"
 

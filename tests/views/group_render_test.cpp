@@ -24,7 +24,7 @@
 #include "resources/dialogs/wmuu03_gruppen_alle.h"
 #include "resources/dialogs/wmuu05_spiele_einer_gruppe.h"
 #include "resources/dialogs/wmuu10_losen_in_gruppe.h"
-#include "tests/views/real_1994.h"
+#include "tests/views/tournament_1994.h"
 #include "views/group_dialog.h"
 #include "views/group_lots_dialog.h"
 #include "views/groups_overview_dialog.h"

@@ -32,4 +32,8 @@ inline void Play1994(model::Tournament& t, int lastMatch = model::kMatchCount) {
     }
 }
 
+inline void PlayGroupStage1994(model::Tournament& t) {
+    Play1994(t, model::kGroupMatchCount);
+}
+
 }  // namespace views::testing
