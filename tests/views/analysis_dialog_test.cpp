@@ -18,6 +18,7 @@
 #include "resources/dialogs/wmuu13_prognose_in_gruppe_tab.h"
 #include "resources/dialogs/wmuu16_beispiel_fuer_musterer.h"
 #include "tests/model/fixtures.h"
+#include "tests/views/dialog_run.h"
 
 namespace views {
 namespace {
@@ -29,28 +30,15 @@ namespace a = resources::ids::wmuu12;
 namespace t = resources::ids::wmuu13;
 namespace e = resources::ids::wmuu16;
 
-std::string Press(int id) {
-    return "command " + std::to_string(id) + "\n";
-}
-
-struct DialogRun {
-    int status = 0;
-    std::string transcript;
-};
+using testing::DialogRun;
+using testing::Press;
 
 DialogRun RunAnalysis(Session& session, int group, const std::string& steps) {
     session.analysisGroup = group;
-    Script script("start\n" + steps);
-    std::ostringstream out;
-    HeadlessServices services(script, out, "/prog/");
-    DialogRun run;
-    run.status = services.RunScript([&](platform::Services& s) {
-        platform::FrameWindow frame(s, "Test", 0, "");
-        AnalysisDialog dialog(frame, session);
+    return testing::RunHeadless(steps, [&](platform::Window& owner) {
+        AnalysisDialog dialog(owner, session);
         dialog.Execute();
     });
-    run.transcript = out.str();
-    return run;
 }
 
 // The dumps of one window in a transcript, each as its lines.

@@ -15,6 +15,7 @@
 #include "platform/headless/window_host.h"
 #include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "resources/resources.h"
+#include "tests/views/dialog_run.h"
 
 namespace {
 
@@ -55,27 +56,19 @@ std::vector<std::string> Events(const std::string& transcript) {
 // Opens the dialog for a match as a list would and runs the steps in it.
 DialogRun RunDialog(Session& session, int match, const std::string& steps) {
     session.currentMatch = match;
-    Script script("start\n" + steps);
-    std::ostringstream out;
-    HeadlessServices services(script, out, "/prog/");
-    DialogRun run;
-    run.status = services.RunScript([&](platform::Services& s) {
-        platform::FrameWindow frame(s, "Test", 0, "");
-        MatchInfoDialog dialog(frame, session);
-        dialog.Execute();
-    });
-    run.transcript = out.str();
-    run.events = Events(run.transcript);
-    return run;
+    const views::testing::DialogRun headless =
+        views::testing::RunHeadless(steps, [&](platform::Window& owner) {
+            MatchInfoDialog dialog(owner, session);
+            dialog.Execute();
+        });
+    return {headless.status, headless.transcript, Events(headless.transcript)};
 }
 
 std::string Type(int control, const std::string& text) {
     return "type " + std::to_string(control) + " \"" + text + "\"\n";
 }
 
-std::string Press(int button) {
-    return "command " + std::to_string(button) + "\n";
-}
+using views::testing::Press;
 
 // Types a score (and a shoot-out when given) and presses OK.
 std::string Enter(const std::string& g1, const std::string& g2, const std::string& p1 = "-",

@@ -14,37 +14,23 @@
 #include "resources/dialogs/wmuu15_drittplazierte.h"
 #include "resources/dialogs/wmuu17_losen_fuer_dritte.h"
 #include "tests/model/fixtures.h"
+#include "tests/views/dialog_run.h"
 
 namespace views {
 namespace {
 
 using model::testing::PlayRows;
-using platform::headless::HeadlessServices;
-using platform::headless::Script;
 namespace d = resources::ids::wmuu15;
 namespace l = resources::ids::wmuu17;
 
-std::string Press(int id) {
-    return "command " + std::to_string(id) + "\n";
-}
-
-struct DialogRun {
-    int status = 0;
-    std::string transcript;
-};
+using testing::DialogRun;
+using testing::Press;
 
 DialogRun RunThirds(Session& session, const std::string& steps) {
-    Script script("start\n" + steps);
-    std::ostringstream out;
-    HeadlessServices services(script, out, "/prog/");
-    DialogRun run;
-    run.status = services.RunScript([&](platform::Services& s) {
-        platform::FrameWindow frame(s, "Test", 0, "");
-        ThirdsDialog dialog(frame, session);
+    return testing::RunHeadless(steps, [&](platform::Window& owner) {
+        ThirdsDialog dialog(owner, session);
         dialog.Execute();
     });
-    run.transcript = out.str();
-    return run;
 }
 
 // Every group ends in row order; the third of group g has 3 points and goals
