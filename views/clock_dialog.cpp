@@ -7,6 +7,7 @@
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "timezones/kickoff.h"
+#include "views/colors.h"
 #include "views/long_date.h"
 #include "views/picture.h"
 #include "views/zone_dialogs.h"
@@ -139,8 +140,8 @@ void ClockDialog::Paint(platform::Canvas& dc) {
 // Texts black on yellow boxes over the map, the dialog cyan.
 platform::ControlColors ClockDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    return ZoneDialogColors(kind, platform::kCyan, platform::kBlack,
-                            platform::SolidBrush(platform::kYellow));
+    return DialogColors(
+        kind, {.dialog = platform::kCyan, .textBrush = platform::SolidBrush(platform::kYellow)});
 }
 
 }  // namespace views

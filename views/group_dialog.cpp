@@ -8,7 +8,7 @@
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "views/analysis_dialog.h"
-#include "views/group_colors.h"
+#include "views/colors.h"
 #include "views/group_lots_dialog.h"
 #include "views/match_info.h"
 #include "views/printouts.h"

@@ -4,7 +4,7 @@
 
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
-#include "views/group_colors.h"
+#include "views/colors.h"
 #include "views/rows.h"
 
 namespace views {

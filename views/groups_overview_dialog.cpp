@@ -4,6 +4,7 @@
 
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "views/colors.h"
 #include "views/group_dialog.h"
 #include "views/match_list_dialog.h"
 
@@ -117,31 +118,9 @@ void GroupsOverviewDialog::CmHelp() {
 // labels stand opaque on green as well.
 platform::ControlColors GroupsOverviewDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    platform::ControlColors colors;
-    switch (kind) {
-        case platform::ControlKind::Button:
-        case platform::ControlKind::Group:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.bkColor = platform::kGreen;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Static:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Transparent;
-            colors.textColor = platform::kBlack;
-            colors.bkColor = platform::kGreen;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Dialog:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::SolidBrush(platform::kGreen);
-            break;
-        default:
-            break;
-    }
-    return colors;
+    return DialogColors(kind, {.textBackground = platform::kGreen,
+                               .buttonBackground = platform::kGreen,
+                               .framesAsButtons = true});
 }
 
 }  // namespace views

@@ -96,7 +96,7 @@ void TeamsDialog::Paint(platform::Canvas& dc) {
 // list keeps its own look.
 platform::ControlColors TeamsDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    return PlainDialogColors(kind, platform::kCyan);
+    return DialogColors(kind, {.dialog = platform::kCyan});
 }
 
 }  // namespace views

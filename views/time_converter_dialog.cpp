@@ -8,6 +8,7 @@
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "timezones/kickoff.h"
+#include "views/colors.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -180,7 +181,7 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
 // Texts black straight on the yellow dialog and its cyan bands.
 platform::ControlColors TimeConverterDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    return ZoneDialogColors(kind, platform::kYellow, platform::kBlack, platform::NullBrush());
+    return DialogColors(kind, {.dialog = platform::kYellow});
 }
 
 }  // namespace views

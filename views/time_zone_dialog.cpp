@@ -6,6 +6,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "views/colors.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -115,7 +116,7 @@ void TimeZoneDialog::Paint(platform::Canvas& dc) {
 // Texts navy straight on the yellow dialog.
 platform::ControlColors TimeZoneDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
-    return ZoneDialogColors(kind, platform::kYellow, kNavy, platform::NullBrush());
+    return DialogColors(kind, {.dialog = platform::kYellow, .text = kNavy});
 }
 
 }  // namespace views

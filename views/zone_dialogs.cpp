@@ -37,30 +37,4 @@ void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {
     host.Invalidate(&grown, true);
 }
 
-platform::ControlColors ZoneDialogColors(platform::ControlKind kind, platform::Color dialog,
-                                         platform::Color text, platform::Brush textBrush) {
-    platform::ControlColors colors;
-    switch (kind) {
-        case platform::ControlKind::Button:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::NullBrush();
-            break;
-        case platform::ControlKind::Static:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Transparent;
-            colors.textColor = text;
-            colors.brush = textBrush;
-            break;
-        case platform::ControlKind::Dialog:
-            colors.handled = true;
-            colors.bkMode = platform::BkMode::Opaque;
-            colors.brush = platform::SolidBrush(dialog);
-            break;
-        default:
-            break;
-    }
-    return colors;
-}
-
 }  // namespace views

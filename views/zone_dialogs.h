@@ -30,10 +30,4 @@ void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std:
 // area's right and bottom edges, so one pixel more is repainted there.
 void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area);
 
-// Buttons with their own face; static texts transparent in a colour on a
-// brush (a null brush shows the dialog behind them); the dialog opaque in its
-// colour.
-platform::ControlColors ZoneDialogColors(platform::ControlKind kind, platform::Color dialog,
-                                         platform::Color text, platform::Brush textBrush);
-
 }  // namespace views
