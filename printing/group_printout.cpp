@@ -14,7 +14,6 @@ namespace printing {
 namespace {
 
 constexpr int kStrMatchesTitle = 80;  // "Spiele der Gruppe %c"
-constexpr int kMatchHeading = 79;     // "Nr.\tMannschaft 1\tMannschaft 2\tDatum\tZeit\tErgebnis"
 constexpr int kStrTableTitle = 81;    // "Tabelle der Gruppe %c"
 constexpr int kTableHeading = 82;     // "Pl\tMannschaft\tSp\tg\tu\tv\tTore\tPunkte"
 
@@ -65,27 +64,7 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     dc.TextOut(x0, y + large, Titled(kStrMatchesTitle, group_));
     y += 2 * large;
 
-    dc.SelectFont(fonts.bold);
-    const int bold = LineHeight(dc);
-    if (!matches_.empty()) {
-        const std::vector<int> stops = WidenTimeColumn(rows.MatchRow(matches_.front(), tabScale));
-        const std::string_view heading = resources::LoadString(kMatchHeading);
-        dc.TabbedTextOut(x0, y + bold, heading, stops, x0);
-        const int width = dc.TabbedTextExtent(heading, stops).cx;
-        y += bold + bold / 2;
-        dc.MoveTo(0, y);
-        dc.LineTo(2 * x0 + width, y);
-    }
-
-    dc.SelectFont(fonts.normal);
-    const int normal = LineHeight(dc);
-    y += normal / 2;
-    for (int match : matches_) {
-        const views::Row row = rows.MatchRow(match, tabScale);
-        dc.TabbedTextOut(x0, y + normal, row.text, WidenTimeColumn(row), x0);
-        y += normal;
-    }
-    y += normal;
+    PrintMatchTable(dc, fonts, rows, matches_, x0, y, tabScale);
 
     // The table, its rows as the dialog shows them: in order of place.
     dc.SelectFont(fonts.large);
@@ -94,6 +73,7 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     y += large;
 
     dc.SelectFont(fonts.bold);
+    const int bold = LineHeight(dc);
     y += bold;
     const views::Row first = rows.TableRow(0, group_, tabScale);
     const std::string_view heading = resources::LoadString(kTableHeading);
@@ -105,6 +85,7 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     y += bold / 2;
 
     dc.SelectFont(fonts.normal);
+    const int normal = LineHeight(dc);
     for (int r = 0; r < 4; ++r) {
         const views::Row row = rows.TableRow(r, group_, tabScale);
         const auto index = static_cast<std::size_t>(r);

@@ -10,7 +10,6 @@
 namespace printing {
 namespace {
 
-constexpr int kHeadingRow = 79;  // "Nr.\tMannschaft 1\tMannschaft 2\tDatum\tZeit\tErgebnis"
 constexpr int kGroupMatches = 73, kRoundOf16 = 74, kQuarterFinals = 75, kSemiFinals = 76,
               kThirdPlace = 77, kFinal = 78;
 
@@ -79,28 +78,11 @@ void MatchListPrintout::PrintSection(platform::Canvas& dc, const Section& sectio
     dc.TextOut(x0, y + large, resources::LoadString(section.headingId));
     y += 2 * large;
 
-    dc.SelectFont(fonts.bold);
-    const int bold = LineHeight(dc);
-    const std::vector<int> headStops =
-        WidenTimeColumn(rows.MatchRow(matchAt(section.first), tabScale));
-    const std::string_view heading = resources::LoadString(kHeadingRow);
-    dc.TabbedTextOut(x0, y + bold, heading, headStops, x0);
-    const int width = dc.TabbedTextExtent(heading, headStops).cx;
-    y += bold + bold / 2;
-    dc.MoveTo(0, y);
-    dc.LineTo(2 * x0 + width, y);
-
-    dc.SelectFont(fonts.normal);
-    const int normal = LineHeight(dc);
-    y += normal / 2;
-    for (int position = section.first; position <= section.last; ++position) {
-        const int match = matchAt(position);
-        if (match == 0) break;
-        const views::Row row = rows.MatchRow(match, tabScale);
-        dc.TabbedTextOut(x0, y + normal, row.text, WidenTimeColumn(row), x0);
-        y += normal;
-    }
-    y += normal;
+    std::vector<int> listed;
+    for (int position = section.first; position <= section.last && matchAt(position) != 0;
+         ++position)
+        listed.push_back(matchAt(position));
+    PrintMatchTable(dc, fonts, rows, listed, x0, y, tabScale);
 }
 
 void MatchListPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Rect& pageRect) {

@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "resources/resources.h"
 #include "views/picture.h"
 
 namespace printing {
+namespace {
+
+constexpr int kMatchHeading = 79;  // "Nr.\tMannschaft 1\tMannschaft 2\tDatum\tZeit\tErgebnis"
+
+}  // namespace
 
 double PageUnit(int w, int h) {
     if (w <= 0 || h <= 0) return 0.0;
@@ -66,6 +72,30 @@ void PlayLogo(platform::Canvas& dc, int left, int top, const platform::Rect& pag
     dc.Restore();
     dc.SetViewportOrg(0, 0);
     dc.SetMapMode(previous);
+}
+
+void PrintMatchTable(platform::Canvas& dc, const PrintFonts& fonts, const views::RowBuilder& rows,
+                     std::span<const int> matches, int x0, int& y, double tabScale) {
+    if (matches.empty()) return;
+    dc.SelectFont(fonts.bold);
+    const int bold = LineHeight(dc);
+    const std::vector<int> stops = WidenTimeColumn(rows.MatchRow(matches.front(), tabScale));
+    const std::string_view heading = resources::LoadString(kMatchHeading);
+    dc.TabbedTextOut(x0, y + bold, heading, stops, x0);
+    const int width = dc.TabbedTextExtent(heading, stops).cx;
+    y += bold + bold / 2;
+    dc.MoveTo(0, y);
+    dc.LineTo(2 * x0 + width, y);
+
+    dc.SelectFont(fonts.normal);
+    const int normal = LineHeight(dc);
+    y += normal / 2;
+    for (int match : matches) {
+        const views::Row row = rows.MatchRow(match, tabScale);
+        dc.TabbedTextOut(x0, y + normal, row.text, WidenTimeColumn(row), x0);
+        y += normal;
+    }
+    y += normal;
 }
 
 }  // namespace printing

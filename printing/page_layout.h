@@ -33,6 +33,12 @@ int LineHeight(platform::Canvas& dc);
 // move on by the difference.
 std::vector<int> WidenTimeColumn(const views::Row& row);
 
+// A table of matches: the bold heading row, underlined, then one normal line a
+// match with the widened time column, then an empty line. y is the top of the
+// next line, as the layout counts, and moves on; nothing for no matches.
+void PrintMatchTable(platform::Canvas& dc, const PrintFonts& fonts, const views::RowBuilder& rows,
+                     std::span<const int> matches, int x0, int& y, double tabScale);
+
 // Plays "sball123.wmf" of the current directory into the area from (left,
 // top) to the page's right bottom corner, square at its centre when wider than
 // high; a missing file draws nothing.
