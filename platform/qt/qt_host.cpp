@@ -720,6 +720,15 @@ void MakeListBox(const ControlSource& s, ControlEntry& entry) {
     entry.widget = list;
 }
 
+// A list box shows whole rows only, as the old list boxes did: it gives up the
+// part of its height that would show half a row at the bottom.
+void FitWholeRows(QListWidget& list) {
+    const int frame = 2 * list.frameWidth();
+    const int row = QFontMetrics(list.font()).height();
+    const int rows = std::max(1, (list.height() - frame) / row);
+    list.resize(list.width(), frame + rows * row);
+}
+
 // A simple combo box: an edit field over a list that is always open; a choice
 // in the list shows in the field. It always notifies.
 void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
@@ -729,6 +738,7 @@ void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
     edit->setGeometry(0, 0, s.rect.width(), editHeight);
     QListWidget* list = MakeList(frame, s.base, entry);
     list->setGeometry(0, editHeight, s.rect.width(), std::max(0, s.rect.height() - editHeight));
+    FitWholeRows(*list);
     QObject::connect(list, &QListWidget::itemSelectionChanged, s.dialog,
                      [notify = s.notify, list, edit] {
                          if (QListWidgetItem* item = list->currentItem()) {
@@ -793,15 +803,6 @@ void MakeControl(const ControlSource& s, ControlEntry& entry) {
         case Control::GroupBox:
             return MakeGroupBox(s, entry);
     }
-}
-
-// A list box shows whole rows only, as the old list boxes did: it gives up the
-// part of its height that would show half a row at the bottom.
-void FitWholeRows(QListWidget& list) {
-    const int frame = 2 * list.frameWidth();
-    const int row = QFontMetrics(list.font()).height();
-    const int rows = std::max(1, (list.height() - frame) / row);
-    list.resize(list.width(), frame + rows * row);
 }
 
 // What every kind shares: name, place, the template's hidden and disabled
