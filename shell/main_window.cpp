@@ -586,8 +586,7 @@ void MainWindow::CmGroupOverview() {
 }
 
 void MainWindow::CmGroup(int group) {
-    session_.currentGroup = group;
-    views::GroupDialog dialog(*this, session_);
+    views::GroupDialog dialog(*this, session_, group);
     dialog.Execute();
 }
 

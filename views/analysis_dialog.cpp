@@ -16,9 +16,9 @@ using resources::LoadString;
 
 namespace {
 
-namespace a = resources::ids::wmuu12;
-namespace t = resources::ids::wmuu13;
-namespace e = resources::ids::wmuu16;
+namespace analysis_id = resources::ids::wmuu12;
+namespace tables_id = resources::ids::wmuu13;
+namespace example_id = resources::ids::wmuu16;
 
 // Strings.
 constexpr int kTextLotsPending = 833;  // complete, the order is still to be drawn
@@ -66,21 +66,21 @@ std::string GroupTitle(int stringId, int group) {
 
 // --- the analysis of a group ------------------------------------------------------------
 
-AnalysisDialog::AnalysisDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, a::kName), session_(session), group_(ClampedGroup(session.analysisGroup)) {
-    OnCommand(a::kFinalTables, &AnalysisDialog::CmFinalTables);
-    OnNotify(a::kMatches, &AnalysisDialog::OnMatches);
-    OnNotify(a::kTable, &AnalysisDialog::OnTable);
-    OnCommand(a::kHelp, &AnalysisDialog::CmHelp);
+AnalysisDialog::AnalysisDialog(platform::Window& parent, Session& session, int group)
+    : Dialog(parent, analysis_id::kName), session_(session), group_(ClampedGroup(group)) {
+    OnCommand(analysis_id::kFinalTables, &AnalysisDialog::CmFinalTables);
+    OnNotify(analysis_id::kMatches, &AnalysisDialog::OnMatches);
+    OnNotify(analysis_id::kTable, &AnalysisDialog::OnTable);
+    OnCommand(analysis_id::kHelp, &AnalysisDialog::CmHelp);
 }
 
 void AnalysisDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     const model::Tournament& tournament = session_.tournament;
-    host.ResetContent(a::kTable);
-    host.ResetContent(a::kMatches);
-    host.SetText(a::kMatchesTitle, GroupTitle(kMatchesTitle, group_));
-    host.SetText(a::kTableTitle, GroupTitle(kTableTitle, group_));
+    host.ResetContent(analysis_id::kTable);
+    host.ResetContent(analysis_id::kMatches);
+    host.SetText(analysis_id::kMatchesTitle, GroupTitle(kMatchesTitle, group_));
+    host.SetText(analysis_id::kTableTitle, GroupTitle(kTableTitle, group_));
 
     std::string status;
     if (tournament.GroupComplete(group_)) {
@@ -91,16 +91,15 @@ void AnalysisDialog::SetupWindow() {
             status = LoadString(kNeedsLots);
         }
     }
-    host.SetText(a::kStatusLine, status);
+    host.SetText(analysis_id::kStatusLine, status);
     // Where the group's third stands among the thirds of all groups.
-    host.SetText(a::kThirdLine,
+    host.SetText(analysis_id::kThirdLine,
                  LoadString(kThirdStatusLines + StatusIndex(tournament.ThirdStatus(group_))));
 
     const model::MatchList matches = tournament.ListGroupMatches(group_, false);
-    session_.matchList.assign(matches.begin(), matches.end());
     const RowBuilder rows(session_);
-    for (int r = 0; r < 4; ++r) AddRow(host, a::kTable, rows.AnalysisRow(r, group_));
-    for (int match : matches) AddRow(host, a::kMatches, rows.MatchRow(match));
+    for (int r = 0; r < 4; ++r) AddRow(host, analysis_id::kTable, rows.AnalysisRow(r, group_));
+    for (int match : matches) AddRow(host, analysis_id::kMatches, rows.MatchRow(match));
 }
 
 void AnalysisDialog::CmFinalTables() {
@@ -119,21 +118,19 @@ void AnalysisDialog::CmFinalTables() {
         tell(kTextTooFewMatches, kCaptionFinalTables);
         return;
     }
-    // The inner dialog shows the group it is opened for.
-    session_.analysisGroup = group_;
-    PossibleTablesDialog tables(*this, session_);
+    PossibleTablesDialog tables(*this, session_, group_);
     tables.Execute();
 }
 
 // The lists are for reading only.
 void AnalysisDialog::OnMatches(int code) {
     (void)code;
-    Host().SetCurSel(a::kMatches, -1);
+    Host().SetCurSel(analysis_id::kMatches, -1);
 }
 
 void AnalysisDialog::OnTable(int code) {
     (void)code;
-    Host().SetCurSel(a::kTable, -1);
+    Host().SetCurSel(analysis_id::kTable, -1);
 }
 
 void AnalysisDialog::CmHelp() {
@@ -147,39 +144,39 @@ platform::ControlColors AnalysisDialog::OnCtlColor(platform::ControlKind kind, i
 
 // --- the possible final tables ------------------------------------------------------------
 
-PossibleTablesDialog::PossibleTablesDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, t::kName), session_(session), group_(ClampedGroup(session.analysisGroup)) {
-    OnCommand(t::kShow, &PossibleTablesDialog::CmShow);
-    OnNotify(t::kTable, &PossibleTablesDialog::OnTable);
-    OnNotify(t::kPossibleTables, &PossibleTablesDialog::OnPossibleTables);
-    OnCommand(t::kHelp, &PossibleTablesDialog::CmHelp);
+PossibleTablesDialog::PossibleTablesDialog(platform::Window& parent, Session& session, int group)
+    : Dialog(parent, tables_id::kName), session_(session), group_(ClampedGroup(group)) {
+    OnCommand(tables_id::kShow, &PossibleTablesDialog::CmShow);
+    OnNotify(tables_id::kTable, &PossibleTablesDialog::OnTable);
+    OnNotify(tables_id::kPossibleTables, &PossibleTablesDialog::OnPossibleTables);
+    OnCommand(tables_id::kHelp, &PossibleTablesDialog::CmHelp);
 }
 
 void PossibleTablesDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     const model::Tournament& tournament = session_.tournament;
-    host.SetText(t::kTableTitle, GroupTitle(kCurrentTableTitle, group_));
-    host.SetText(t::kPossibleTitle, GroupTitle(kPossibleTablesTitle, group_));
+    host.SetText(tables_id::kTableTitle, GroupTitle(kCurrentTableTitle, group_));
+    host.SetText(tables_id::kPossibleTitle, GroupTitle(kPossibleTablesTitle, group_));
     for (int n = 1; n <= 4; ++n) {
-        host.SetText(t::TeamHeading(n),
+        host.SetText(tables_id::TeamHeading(n),
                      tournament.TeamAt(model::Tournament::TeamAtPosition(group_, n - 1)).name);
     }
     const RowBuilder rows(session_);
-    for (int r = 0; r < 4; ++r) AddRow(host, t::kTable, rows.ShortTableRow(r, group_));
+    for (int r = 0; r < 4; ++r) AddRow(host, tables_id::kTable, rows.ShortTableRow(r, group_));
 
     const auto tables = tournament.ListPossibleTables(group_);
     lastTable_ = static_cast<int>(tables.size()) - 1;
     for (const model::PossibleTable& table : tables) {
-        AddRow(host, t::kPossibleTables,
+        AddRow(host, tables_id::kPossibleTables,
                RowBuilder::PossibleTableRow(table.places[0], table.places[1], table.places[2],
                                             table.places[3]));
     }
-    host.SetCurSel(t::kPossibleTables, 0);
+    host.SetCurSel(tables_id::kPossibleTables, 0);
 }
 
 void PossibleTablesDialog::CmShow() {
     platform::WindowHost& host = Host();
-    const int selected = host.CurSel(t::kPossibleTables);
+    const int selected = host.CurSel(tables_id::kPossibleTables);
     const int shown = selected >= 0 ? selected : 0;
     if (!session_.tournament.HasPossibleTables(group_)) {
         Sys().MessageBox(this, LoadString(kTextNoTables), LoadString(kCaptionNoTables),
@@ -188,12 +185,12 @@ void PossibleTablesDialog::CmShow() {
     }
     ExampleTableDialog example(*this, session_, group_, shown, lastTable_);
     example.Execute();
-    host.SetCurSel(t::kPossibleTables, example.ShownTable());
+    host.SetCurSel(tables_id::kPossibleTables, example.ShownTable());
 }
 
 void PossibleTablesDialog::OnTable(int code) {
     (void)code;
-    Host().SetCurSel(t::kTable, -1);
+    Host().SetCurSel(tables_id::kTable, -1);
 }
 
 void PossibleTablesDialog::OnPossibleTables(int code) {
@@ -213,16 +210,16 @@ platform::ControlColors PossibleTablesDialog::OnCtlColor(platform::ControlKind k
 
 ExampleTableDialog::ExampleTableDialog(platform::Window& parent, Session& session, int group,
                                        int shownTable, int lastTable)
-    : Dialog(parent, e::kName),
+    : Dialog(parent, example_id::kName),
       session_(session),
       group_(ClampedGroup(group)),
       shownTable_(shownTable),
       lastTable_(lastTable) {
-    OnCommand(e::kHelp, &ExampleTableDialog::CmHelp);
-    OnCommand(e::kPrevious, &ExampleTableDialog::CmPrevious);
-    OnCommand(e::kNext, &ExampleTableDialog::CmNext);
-    OnCommand(e::kExample, &ExampleTableDialog::CmToggleExample);
-    OnNotify(e::kTable, &ExampleTableDialog::OnTable);
+    OnCommand(example_id::kHelp, &ExampleTableDialog::CmHelp);
+    OnCommand(example_id::kPrevious, &ExampleTableDialog::CmPrevious);
+    OnCommand(example_id::kNext, &ExampleTableDialog::CmNext);
+    OnCommand(example_id::kExample, &ExampleTableDialog::CmToggleExample);
+    OnNotify(example_id::kTable, &ExampleTableDialog::OnTable);
 }
 
 void ExampleTableDialog::SetupWindow() {
@@ -233,13 +230,14 @@ void ExampleTableDialog::SetupWindow() {
 void ExampleTableDialog::Refresh() {
     platform::WindowHost& host = Host();
     const model::Tournament& tournament = session_.tournament;
-    host.ResetContent(e::kTable);
-    for (int id : {e::kFirstTeam1, e::kFirstTeam2, e::kSecondTeam1, e::kSecondTeam2,
-                   e::kFirstGoals1, e::kFirstGoals2, e::kSecondGoals1, e::kSecondGoals2}) {
+    host.ResetContent(example_id::kTable);
+    for (int id : {example_id::kFirstTeam1, example_id::kFirstTeam2, example_id::kSecondTeam1,
+                   example_id::kSecondTeam2, example_id::kFirstGoals1, example_id::kFirstGoals2,
+                   example_id::kSecondGoals1, example_id::kSecondGoals2}) {
         host.SetText(id, "");
     }
-    host.SetText(e::kTitle, GroupTitle(kExampleTitle, group_) + ' ' +
-                                std::string(LoadString(kExampleTitleEnd)));
+    host.SetText(example_id::kTitle, GroupTitle(kExampleTitle, group_) + ' ' +
+                                         std::string(LoadString(kExampleTitleEnd)));
 
     // The tables may have changed since the opener counted them.
     const auto tables = tournament.ListPossibleTables(group_);
@@ -250,7 +248,7 @@ void ExampleTableDialog::Refresh() {
     for (int r = 0; r < 4; ++r) {
         const int place = table.places[static_cast<std::size_t>(r)];
         if (!showExample_) {
-            AddRow(host, e::kTable, rows.ExampleRow(group_, r, place));
+            AddRow(host, example_id::kTable, rows.ExampleRow(group_, r, place));
             continue;
         }
         int own = -1, other = -1;
@@ -263,7 +261,7 @@ void ExampleTableDialog::Refresh() {
         } else if (r == example.secondPosition2) {
             own = example.secondGoals2, other = example.secondGoals1;
         }
-        AddRow(host, e::kTable, rows.ExampleResultRow(place, group_, r, own, other));
+        AddRow(host, example_id::kTable, rows.ExampleResultRow(place, group_, r, own, other));
     }
     if (!showExample_) return;
 
@@ -272,22 +270,22 @@ void ExampleTableDialog::Refresh() {
     };
     auto goals = [](int value) { return value >= 0 ? std::to_string(value) : std::string(); };
     if (example.firstPosition1 >= 0) {
-        host.SetText(e::kFirstTeam1, name(example.firstPosition1));
-        host.SetText(e::kFirstTeam2, name(example.firstPosition2));
-        host.SetText(e::kFirstGoals1, goals(example.firstGoals1));
-        host.SetText(e::kFirstGoals2, goals(example.firstGoals2));
+        host.SetText(example_id::kFirstTeam1, name(example.firstPosition1));
+        host.SetText(example_id::kFirstTeam2, name(example.firstPosition2));
+        host.SetText(example_id::kFirstGoals1, goals(example.firstGoals1));
+        host.SetText(example_id::kFirstGoals2, goals(example.firstGoals2));
     }
     if (example.secondPosition1 >= 0) {
-        host.SetText(e::kSecondTeam1, name(example.secondPosition1));
-        host.SetText(e::kSecondTeam2, name(example.secondPosition2));
-        host.SetText(e::kSecondGoals1, goals(example.secondGoals1));
-        host.SetText(e::kSecondGoals2, goals(example.secondGoals2));
+        host.SetText(example_id::kSecondTeam1, name(example.secondPosition1));
+        host.SetText(example_id::kSecondTeam2, name(example.secondPosition2));
+        host.SetText(example_id::kSecondGoals1, goals(example.secondGoals1));
+        host.SetText(example_id::kSecondGoals2, goals(example.secondGoals2));
     }
 }
 
 void ExampleTableDialog::OnTable(int code) {
     (void)code;
-    Host().SetCurSel(e::kTable, -1);
+    Host().SetCurSel(example_id::kTable, -1);
 }
 
 void ExampleTableDialog::CmHelp() {

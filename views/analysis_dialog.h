@@ -5,8 +5,7 @@
 // (PossibleTablesDialog), and one of them with an example result that leads
 // to it (ExampleTableDialog). They only read the model.
 //
-// The group dialog sets session.analysisGroup and opens AnalysisDialog; the
-// two inner dialogs keep the group they were opened for.
+// Each is opened on its group (1..6; anything else shows group A).
 
 #include <string>
 
@@ -20,7 +19,7 @@ std::string GroupTitle(int stringId, int group);
 
 class AnalysisDialog : public platform::Dialog {
   public:
-    AnalysisDialog(platform::Window& parent, Session& session);
+    AnalysisDialog(platform::Window& parent, Session& session, int group);
 
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
@@ -39,7 +38,7 @@ class AnalysisDialog : public platform::Dialog {
 
 class PossibleTablesDialog : public platform::Dialog {
   public:
-    PossibleTablesDialog(platform::Window& parent, Session& session);
+    PossibleTablesDialog(platform::Window& parent, Session& session, int group);
 
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;

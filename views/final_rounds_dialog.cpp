@@ -122,8 +122,7 @@ void FinalRoundsDialog::OnMouseMove(platform::Point p) {
 void FinalRoundsDialog::OnLButtonDblClk(platform::Point p) {
     const int k = BracketHitTest(boxes_, p);
     if (k < 0) return;
-    session_.currentMatch = boxes_[static_cast<std::size_t>(k)].match;
-    ShowMatchInfo(*this, session_);
+    ShowMatchInfo(*this, session_, boxes_[static_cast<std::size_t>(k)].match);
     // The bracket shows the new state, whatever the dialog changed.
     Invalidate(true);
 }

@@ -73,12 +73,11 @@ GroupStatusLines StatusLinesOf(const model::Tournament& t, int group) {
 
 // --- construction -------------------------------------------------------------------
 
-GroupDialog::GroupDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, id::kName), session_(session) {
+GroupDialog::GroupDialog(platform::Window& parent, Session& session, int group)
     // Whatever opened it, the dialog shows a group.
-    if (session_.currentGroup < 1 || session_.currentGroup > model::kGroupCount) {
-        session_.currentGroup = 1;
-    }
+    : Dialog(parent, id::kName),
+      session_(session),
+      group_(group >= 1 && group <= model::kGroupCount ? group : 1) {
     OnCommand(id::kEdit, &GroupDialog::CmEdit);
     OnNotify(id::kMatches, &GroupDialog::OnMatchList);
     OnNotify(id::kTable, &GroupDialog::OnTable);
@@ -91,7 +90,7 @@ GroupDialog::GroupDialog(platform::Window& parent, Session& session)
 }
 
 GroupDialog::~GroupDialog() {
-    session_.tournament.RefreshAfterGroupChange(session_.currentGroup);
+    session_.tournament.RefreshAfterGroupChange(group_);
 }
 
 // --- set-up and refresh -------------------------------------------------------------------
@@ -127,7 +126,7 @@ void GroupDialog::EmptyLists() {
 
 void GroupDialog::FillTexts() {
     platform::WindowHost& host = Host();
-    const int g = session_.currentGroup;
+    const int g = group_;
     host.SetText(id::kMatchesTitle, Titled(kStrMatchesTitle, g));
     host.SetText(id::kTableTitle, Titled(kStrTableTitle, g));
     const GroupStatusLines lines = StatusLinesOf(session_.tournament, g);
@@ -138,9 +137,8 @@ void GroupDialog::FillTexts() {
 // The sorted list puts the rows in order of place, level places by team name.
 void GroupDialog::FillTable() {
     platform::WindowHost& host = Host();
-    const int g = session_.currentGroup;
-    const model::MatchList matches = session_.tournament.ListGroupMatches(g, false);
-    session_.matchList.assign(matches.begin(), matches.end());
+    const int g = group_;
+    matches_ = session_.tournament.ListGroupMatches(g, false);
     const RowBuilder rows(session_);
     for (int position = 0; position < 4; ++position) {
         const Row row = rows.TableRow(position, g);
@@ -150,17 +148,17 @@ void GroupDialog::FillTable() {
 }
 
 // Rows begin with the match number, so the sorted list keeps the order of
-// session.matchList and a row's position is its index there.
+// matches_ and a row's position is its index there.
 void GroupDialog::FillMatchList() {
     platform::WindowHost& host = Host();
     const RowBuilder rows(session_);
-    for (int match : session_.matchList) {
+    for (int match : matches_) {
         const Row row = rows.MatchRow(match);
         host.SetTabStops(id::kMatches, row.Stops());
         host.AddString(id::kMatches, row.text);
     }
-    const int selected = session_.tournament.PickInitialMatch(session_.matchList);
-    const int position = MatchListPosition(session_.matchList, selected);
+    const int selected = session_.tournament.PickInitialMatch(matches_);
+    const int position = MatchListPosition(matches_, selected);
     if (position >= 0) {
         host.SetCurSel(id::kMatches, position);
         host.SetTopIndex(id::kMatches, position);
@@ -173,20 +171,19 @@ void GroupDialog::InvalidateTextLines() {
 
 // --- opening the others ---------------------------------------------------------------
 
-void GroupDialog::OpenMatch() {
-    ShowMatchInfo(*this, session_);
+void GroupDialog::OpenMatch(int match) {
+    ShowMatchInfo(*this, session_, match);
 }
 
-void GroupDialog::OpenLots() {
-    GroupLotsDialog dialog(*this, session_);
+void GroupDialog::OpenLots(int group) {
+    GroupLotsDialog dialog(*this, session_, group);
     dialog.Execute();
 }
 
 void GroupDialog::EditSelected() {
     const int position = Host().CurSel(id::kMatches);
-    if (position < 0 || position >= static_cast<int>(session_.matchList.size())) return;
-    session_.currentMatch = session_.matchList[static_cast<std::size_t>(position)];
-    OpenMatch();
+    if (position < 0 || position >= matches_.size()) return;
+    OpenMatch(matches_[position]);
     Refresh();
 }
 
@@ -226,7 +223,7 @@ void GroupDialog::CmHelp() {
 
 void GroupDialog::CmLots() {
     model::Tournament& t = session_.tournament;
-    const int g = session_.currentGroup;
+    const int g = group_;
     auto tell = [this](int text) {
         Sys().MessageBox(this, LoadString(text), LoadString(kCaptionLots), platform::kMbOk);
     };
@@ -236,7 +233,6 @@ void GroupDialog::CmLots() {
     }
     if (t.GroupNeedsLots(g)) {
         if (!ConfirmLots()) return;
-        session_.lotsGroup = g;
     } else if (t.RankStateOf(g) != model::RankState::ByLot) {
         tell(kStrUnambiguous);
         return;
@@ -246,29 +242,25 @@ void GroupDialog::CmLots() {
             !ConfirmLots()) {
             return;
         }
-        session_.lotsGroup = g;
         t.ClearGroupLots(g);
     }
-    OpenLots();
+    OpenLots(g);
     Refresh();
 }
 
 void GroupDialog::CmAnalysis() {
-    session_.analysisGroup = session_.currentGroup;
-    AnalysisDialog analysis(*this, session_);
+    AnalysisDialog analysis(*this, session_, group_);
     analysis.Execute();
     Refresh();
 }
 
 void GroupDialog::CmPrevious() {
-    session_.currentGroup =
-        session_.currentGroup == 1 ? model::kGroupCount : session_.currentGroup - 1;
+    group_ = group_ == 1 ? model::kGroupCount : group_ - 1;
     Refresh();
 }
 
 void GroupDialog::CmNext() {
-    session_.currentGroup =
-        session_.currentGroup == model::kGroupCount ? 1 : session_.currentGroup + 1;
+    group_ = group_ == model::kGroupCount ? 1 : group_ + 1;
     Refresh();
 }
 
@@ -278,7 +270,7 @@ void GroupDialog::CmPrint() {
     std::vector<std::string> table;
     for (int row = 0; row < Host().Count(id::kTable); ++row)
         table.push_back(Host().RowText(id::kTable, row));
-    session_.printouts->PrintGroup(*this, session_.currentGroup, session_.matchList, table);
+    session_.printouts->PrintGroup(*this, group_, {matches_.begin(), matches_.end()}, table);
 }
 
 // --- colours --------------------------------------------------------------------------

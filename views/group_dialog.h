@@ -2,8 +2,8 @@
 // One group of the first round: its six matches, its table in order of place
 // and two status lines (the lots of the group, the fate of its third). From
 // here a match result is edited, the group analysed, its lots drawn and the
-// previous or next group shown; session.currentGroup is the group shown, so
-// it stays on the group last seen.
+// previous or next group shown; Group() is the group shown, so the opener
+// can stay on the group last seen.
 //
 // The most important method is Refresh, which every return from a child
 // dialog goes through: the view is rebuilt from the model, whatever changed.
@@ -30,7 +30,8 @@ GroupStatusLines StatusLinesOf(const model::Tournament& tournament, int group);
 
 class GroupDialog : public platform::Dialog {
   public:
-    GroupDialog(platform::Window& parent, Session& session);
+    // group: 1..6; anything else shows group A.
+    GroupDialog(platform::Window& parent, Session& session, int group);
     // The group changed through this dialog (results, lots): it is analysed
     // again and the round of 16 filled from it.
     ~GroupDialog() override;
@@ -38,14 +39,16 @@ class GroupDialog : public platform::Dialog {
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
+    // The group shown now.
+    int Group() const { return group_; }
     // Where the text lines lie, in pixels; repainted after every refresh.
     const std::array<platform::Rect, 4>& TextLineAreas() const { return textLineAreas_; }
 
   protected:
-    // The match information dialog on session.currentMatch.
-    virtual void OpenMatch();
-    // The lots dialog on session.lotsGroup.
-    virtual void OpenLots();
+    // The match information dialog on match.
+    virtual void OpenMatch(int match);
+    // The lots dialog on group.
+    virtual void OpenLots(int group);
 
   private:
     void CmEdit();               // kEdit
@@ -69,6 +72,9 @@ class GroupDialog : public platform::Dialog {
     bool ConfirmLots();
 
     Session& session_;
+    int group_;
+    // The group's six matches in match order: a row's index is its position here.
+    model::MatchList matches_;
     std::array<platform::Rect, 4> textLineAreas_{};
 };
 

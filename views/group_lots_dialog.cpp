@@ -42,8 +42,8 @@ constexpr int kLastContestedPlace = 3;
 
 // --- construction -------------------------------------------------------------------
 
-GroupLotsDialog::GroupLotsDialog(platform::Window& parent, Session& session)
-    : Dialog(parent, id::kName), session_(session) {
+GroupLotsDialog::GroupLotsDialog(platform::Window& parent, Session& session, int group)
+    : Dialog(parent, id::kName), session_(session), group_(group) {
     OnCommand(id::kDraw, &GroupLotsDialog::CmDraw);
     OnNotify(id::kTable, &GroupLotsDialog::OnTable);
     OnNotify(id::kCandidates, &GroupLotsDialog::OnCandidates);

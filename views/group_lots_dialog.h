@@ -2,7 +2,7 @@
 // The lots of a finished group whose tie-break rules leave teams level.
 // Nothing is drawn at random: the user enters the outcome of the real draw,
 // one contested place at a time, until every place of the group is distinct.
-// The group is session.lotsGroup, set by the group dialog.
+// It is opened by the group dialog on its group.
 //
 // The most important methods are Refresh, which finds the contested place
 // and its candidates, and ClosingStep, which every way out goes through: an
@@ -17,7 +17,7 @@ namespace views {
 
 class GroupLotsDialog : public platform::Dialog {
   public:
-    GroupLotsDialog(platform::Window& parent, Session& session);
+    GroupLotsDialog(platform::Window& parent, Session& session, int group);
 
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
@@ -40,9 +40,10 @@ class GroupLotsDialog : public platform::Dialog {
     void Refresh();
     void ChoiceStep();
     void ClosingStep();
-    int Group() const { return session_.lotsGroup; }
+    int Group() const { return group_; }
 
     Session& session_;
+    int group_;
     int contestedPlace_ = 0;
     model::TeamList candidates_;
     bool lotsNeeded_ = false;

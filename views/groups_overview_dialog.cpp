@@ -51,7 +51,7 @@ void GroupsOverviewDialog::SetupWindow() {
         host.SetCurSel(list, kAllRow);
         host.SetText(id::GroupButton(g), all);
     }
-    session_.currentGroup = 1;
+    currentGroup_ = 1;
     lastGroup_ = 1;
     lastRow_ = kAllRow;
 }
@@ -67,7 +67,7 @@ void GroupsOverviewDialog::SelectionStep(int group) {
         const bool cameDown = group == lastGroup_ && lastRow_ < kSeparatorRow;
         host.SetCurSel(list, cameDown ? kFirstTeamRow : kAllRow);
     } else {
-        session_.currentGroup = group;
+        currentGroup_ = group;
     }
     const int row = host.CurSel(list);
     host.SetText(id::GroupButton(group), row >= 0 ? host.RowText(list, row) : std::string());
@@ -78,28 +78,29 @@ void GroupsOverviewDialog::SelectionStep(int group) {
 void GroupsOverviewDialog::OpenStep(int group) {
     const int row = Host().CurSel(id::GroupList(group));
     if (row == kAllRow) {
-        session_.currentGroup = group;
-        OpenGroup();
+        // "&Vorherige" and "&Nächste" there move the overview's group too.
+        currentGroup_ = OpenGroup(group);
     } else if (row >= kFirstTeamRow && row < kFirstTeamRow + 4) {
-        session_.overviewTeam = model::Tournament::TeamAtPosition(group, row - kFirstTeamRow);
-        OpenTeam();
+        OpenTeam(model::Tournament::TeamAtPosition(group, row - kFirstTeamRow));
     }
 }
 
-void GroupsOverviewDialog::OpenGroup() {
-    GroupDialog dialog(*this, session_);
+int GroupsOverviewDialog::OpenGroup(int group) {
+    GroupDialog dialog(*this, session_, group);
     dialog.Execute();
+    return dialog.Group();
 }
 
-void GroupsOverviewDialog::OpenTeam() {
-    MatchListDialog dialog(*this, session_, lists::kTeamGroupMatches);
+void GroupsOverviewDialog::OpenTeam(int team) {
+    MatchListDialog dialog(*this, session_, lists::kTeamGroupMatches,
+                           session_.tournament.ListTeamGroupMatches(team, false));
     dialog.Execute();
 }
 
 // --- handlers -------------------------------------------------------------------------
 
 void GroupsOverviewDialog::CmEdit() {
-    OpenStep(session_.currentGroup);
+    OpenStep(currentGroup_);
 }
 
 void GroupsOverviewDialog::GroupListNotified(int group, int code) {

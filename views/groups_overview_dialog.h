@@ -28,10 +28,10 @@ class GroupsOverviewDialog : public platform::Dialog {
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
   protected:
-    // The group dialog on session.currentGroup.
-    virtual void OpenGroup();
-    // The group matches of session.overviewTeam.
-    virtual void OpenTeam();
+    // The group dialog on group; answers the group it showed last.
+    virtual int OpenGroup(int group);
+    // The group matches of team.
+    virtual void OpenTeam(int team);
 
   private:
     void CmEdit();  // kEdit
@@ -48,6 +48,9 @@ class GroupsOverviewDialog : public platform::Dialog {
     void OpenStep(int group);
 
     Session& session_;
+    // The group "&Bearbeiten" opens: the list whose selection changed last
+    // (the separator aside), or the group the group dialog showed last.
+    int currentGroup_ = 1;
     // The list that last reported a notification and the row it had then.
     int lastGroup_ = 1;
     int lastRow_ = kAllRow;

@@ -4,10 +4,10 @@
 
 namespace views {
 
-void ShowMatchInfo(platform::Window& parent, Session& session) {
+void ShowMatchInfo(platform::Window& parent, Session& session, int match) {
     // An opener without a valid selection has nothing to show.
-    if (session.currentMatch < 1 || session.currentMatch > model::kMatchCount) return;
-    MatchInfoDialog dialog(parent, session);
+    if (match < 1 || match > model::kMatchCount) return;
+    MatchInfoDialog dialog(parent, session, match);
     dialog.Execute();
 }
 

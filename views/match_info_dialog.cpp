@@ -145,10 +145,10 @@ void Spot(platform::Canvas& dc, const Pitch& at, double x, double y) {
 
 // --- construction -------------------------------------------------------------------
 
-MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session)
+MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session, int match)
     : Dialog(parent, resources::ids::wmuu01::kName),
       session_(session),
-      match_(std::clamp(session.currentMatch, 1, model::kMatchCount)) {
+      match_(std::clamp(match, 1, model::kMatchCount)) {
     switch (model::RoundOfMatch(match_)) {
         case model::Round::Group:
             headingText_ = std::string(LoadString(kStrGroupMatch)) + ' ' +

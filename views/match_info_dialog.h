@@ -1,6 +1,6 @@
 #pragma once
 // The one dialog in which results are entered, changed and deleted. It shows
-// the session's currentMatch: teams, codes, score and shoot-out fields, the
+// the match it is opened on: teams, codes, score and shoot-out fields, the
 // kickoff in the reference zone and at the venue, venue, stadium and capacity,
 // over a football pitch with the two teams' flags.
 //
@@ -26,7 +26,8 @@ class MatchInfoDialog : public platform::Dialog {
         Stay,     // refused or not confirmed: the dialog stays open
     };
 
-    MatchInfoDialog(platform::Window& parent, Session& session);
+    // match: 1..52, the match to show.
+    MatchInfoDialog(platform::Window& parent, Session& session, int match);
     ~MatchInfoDialog() override;
 
     void SetupWindow() override;

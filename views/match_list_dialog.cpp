@@ -31,19 +31,18 @@ int TopRowFor(TopRow rule, int selected) {
 // --- construction -------------------------------------------------------------------
 
 MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
-                                 const MatchListKind& kind)
+                                 const MatchListKind& kind, const model::MatchList& given)
     : Dialog(parent, std::string(kind.resource)), session_(session), kind_(kind) {
     switch (kind_.matches) {
         case ListedMatches::Range:
             for (int m = kind_.firstMatch; m <= kind_.lastMatch; ++m) matches_.push_back(m);
             break;
-        case ListedMatches::OverviewTeamGroup:
-            matches_ = session_.tournament.ListTeamGroupMatches(session_.overviewTeam, false);
+        case ListedMatches::Given:
+            matches_ = given;
             break;
         case ListedMatches::ShownTeam:
             break;  // filled whenever the team changes
     }
-    session_.matchList.assign(matches_.begin(), matches_.end());
 
     OnCommand(platform::kIdOk, &MatchListDialog::CmEdit);
     OnNotify(kind_.listId, &MatchListDialog::OnMatchList);
@@ -71,7 +70,6 @@ void MatchListDialog::FillList() {
     platform::WindowHost& host = Host();
     const int list = kind_.listId;
     matches_ = CurrentMatches();
-    session_.matchList.assign(matches_.begin(), matches_.end());
 
     if (kind_.hideWhileFilling) host.Show(list, false);
     host.ResetContent(list);
@@ -84,17 +82,17 @@ void MatchListDialog::FillList() {
 
     // Lists that pick once stay on the match just edited; the others move to
     // the first match still without a result.
-    int selected = session_.tournament.PickInitialMatch(session_.matchList);
+    int selected = session_.tournament.PickInitialMatch(matches_);
     if (kind_.selection == InitialSelection::OnceAtSetup && filled_ &&
-        MatchListPosition(session_.matchList, session_.currentMatch) >= 0) {
-        selected = session_.currentMatch;
+        MatchListPosition(matches_, currentMatch_) >= 0) {
+        selected = currentMatch_;
     }
     filled_ = true;
-    const int row = MatchListPosition(session_.matchList, selected);
+    const int row = MatchListPosition(matches_, selected);
     if (row >= 0) {
         // The selection set here sends no notification, yet "&Bearbeiten" must
         // open the row the user sees selected.
-        session_.currentMatch = selected;
+        currentMatch_ = selected;
         host.SetCurSel(list, row);
         host.SetTopIndex(list, TopRowFor(kind_.topRow, row));
     }
@@ -103,20 +101,20 @@ void MatchListDialog::FillList() {
 
 int MatchListDialog::SelectedMatch() const {
     const int row = Host().CurSel(kind_.listId);
-    if (row < 0 || row >= static_cast<int>(session_.matchList.size())) return 0;
-    return session_.matchList[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= matches_.size()) return 0;
+    return matches_[row];
 }
 
-void MatchListDialog::OpenMatch() {
-    ShowMatchInfo(*this, session_);
+void MatchListDialog::OpenMatch(int match) {
+    ShowMatchInfo(*this, session_, match);
 }
 
 void MatchListDialog::EditSelected() {
     const int match = SelectedMatch();
     // An empty list has nothing to open.
     if (match == 0) return;
-    session_.currentMatch = match;
-    OpenMatch();
+    currentMatch_ = match;
+    OpenMatch(match);
     FillList();
 }
 
@@ -132,7 +130,7 @@ void MatchListDialog::OnMatchList(int code) {
     const int match = SelectedMatch();
     if (match == 0) return;
     if (code == platform::kListSelChange) {
-        session_.currentMatch = match;
+        currentMatch_ = match;
     } else if (code == platform::kListDblClick) {
         EditSelected();
     }

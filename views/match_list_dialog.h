@@ -27,9 +27,9 @@ namespace views {
 
 // Which matches a list shows.
 enum class ListedMatches {
-    Range,              // firstMatch..lastMatch, fixed
-    OverviewTeamGroup,  // the three group matches of session.overviewTeam
-    ShownTeam,          // every match of the team dialog's shown team
+    Range,      // firstMatch..lastMatch, fixed
+    Given,      // the matches the opener passes, fixed
+    ShownTeam,  // every match of the team dialog's shown team
 };
 
 // Where the selection goes when the list is filled.
@@ -173,11 +173,11 @@ inline constexpr MatchListKind kTeamMatches{
     .helpId = resources::ids::wmuu25::kHelp,
     .helpContext = resources::help::kTeamMatches,
 };
-// Opened from the groups overview, which sets session.overviewTeam first.
+// Opened from the groups overview with the three group matches of one team.
 inline constexpr MatchListKind kTeamGroupMatches{
     .resource = resources::ids::wmuu06::kName,
     .listId = resources::ids::wmuu06::kMatches,
-    .matches = ListedMatches::OverviewTeamGroup,
+    .matches = ListedMatches::Given,
     .selection = InitialSelection::EveryFill,
     .topRow = TopRow::Selected,
     .hideWhileFilling = true,
@@ -193,21 +193,27 @@ int TopRowFor(TopRow rule, int selected);
 
 class MatchListDialog : public platform::Dialog {
   public:
-    MatchListDialog(platform::Window& parent, Session& session, const MatchListKind& kind);
+    // given: the matches of a ListedMatches::Given kind; the other kinds find their own.
+    MatchListDialog(platform::Window& parent, Session& session, const MatchListKind& kind,
+                    const model::MatchList& given = {});
 
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
     const MatchListKind& Kind() const { return kind_; }
+    // The matches the list shows, in list order: a row's index is its position here.
+    const model::MatchList& Matches() const { return matches_; }
     // The match of the selected row; 0 when no row is selected.
     int SelectedMatch() const;
+    // The match "&Bearbeiten" opens: the one selected last, or 0.
+    int CurrentMatch() const { return currentMatch_; }
 
   protected:
-    // The match information dialog on session.currentMatch.
-    virtual void OpenMatch();
+    // The match information dialog on match.
+    virtual void OpenMatch(int match);
     // The matches the list shows now.
     virtual model::MatchList CurrentMatches() const { return matches_; }
-    // Puts the matches into the shared list, adds their rows and selects one.
+    // Takes the current matches, adds their rows and selects one.
     void FillList();
     void SetZoneLines();
     // Opens the selected match, then rebuilds the list.
@@ -218,6 +224,7 @@ class MatchListDialog : public platform::Dialog {
     Session& session_;
     const MatchListKind& kind_;
     model::MatchList matches_;
+    int currentMatch_ = 0;
 
   private:
     void CmEdit();  // 1

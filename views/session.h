@@ -1,14 +1,13 @@
 #pragma once
 // Everything one run of the program keeps besides its windows: the tournament
-// model, the current results file, the settings, the regional formats and the
-// selection that the dialogs share (only one list view is open at a time, so
-// they hand the current match, group and team to each other through here).
+// model, the current results file, the settings and the regional formats.
+// Dialogs get what they show through their constructors and hand results back
+// through accessors; only the team kept in wm1994.ini is shared here.
 // One Session per run; tests make their own.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/tournament.h"
 #include "timezones/regional_format.h"
@@ -49,13 +48,6 @@ struct Session {
     int referenceOffsetMinutes = 0;
     timezones::RegionalFormat regional;
 
-    // Shared selection of the views.
-    int currentMatch = 0;
-    std::vector<int> matchList;
-    int overviewTeam = 0;
-    int currentGroup = 1;
-    int analysisGroup = 1;
-    int lotsGroup = 1;
     // Printouts draw the logo; chosen in the printer selection, kept for the run.
     bool printWithLogo = true;
     // The printing layer's printouts (installed by the shell); nullptr prints nothing.

@@ -44,9 +44,6 @@ void TeamsDialog::SetupWindow() {
             Host().DialogUnitsToPixels({area->x, area->y, area->x + area->cx, area->y + area->cy});
     }
 
-    session_.matchList.clear();
-    for (int n = 1; n <= model::kTeamCount; ++n) session_.matchList.push_back(n);
-
     platform::WindowHost& host = Host();
     const RowBuilder rows(session_);
     for (int n = 1; n <= model::kTeamCount; ++n) {

@@ -26,17 +26,16 @@ namespace {
 using model::testing::PlayRows;
 using platform::headless::HeadlessServices;
 using platform::headless::Script;
-namespace a = resources::ids::wmuu12;
-namespace t = resources::ids::wmuu13;
-namespace e = resources::ids::wmuu16;
+namespace analysis_id = resources::ids::wmuu12;
+namespace tables_id = resources::ids::wmuu13;
+namespace example_id = resources::ids::wmuu16;
 
 using testing::DialogRun;
 using testing::Press;
 
 DialogRun RunAnalysis(Session& session, int group, const std::string& steps) {
-    session.analysisGroup = group;
     return testing::RunHeadless(steps, [&](platform::Window& owner) {
-        AnalysisDialog dialog(owner, session);
+        AnalysisDialog dialog(owner, session, group);
         dialog.Execute();
     });
 }
@@ -125,29 +124,30 @@ Session GroupEBeforeItsLastMatches() {
 
 TEST(AnalysisDialog, MatchesTableAndLines) {
     Session s = OneOpenSeparatedOnPoints();
-    const DialogRun run =
-        RunAnalysis(s, 1, "dump\ntabstops 2202\n" + Press(a::kHelp) + Press(a::kClose));
+    const DialogRun run = RunAnalysis(
+        s, 1, "dump\ntabstops 2202\n" + Press(analysis_id::kHelp) + Press(analysis_id::kClose));
     ASSERT_EQ(run.status, 0) << run.transcript;
-    const auto dumps = Dumps(run.transcript, a::kName);
+    const auto dumps = Dumps(run.transcript, analysis_id::kName);
     ASSERT_EQ(dumps.size(), 1u);
     const auto& d = dumps[0];
-    EXPECT_EQ(Line(d, a::kMatchesTitle), "2231 static \" Spiele der Gruppe A\"");
-    EXPECT_EQ(Line(d, a::kTableTitle), "2232 static \" Tabelle der Gruppe A\"");
-    EXPECT_EQ(Line(d, a::kStatusLine), "2233 static \"\"");
-    EXPECT_EQ(Line(d, a::kThirdLine),
+    EXPECT_EQ(Line(d, analysis_id::kMatchesTitle), "2231 static \" Spiele der Gruppe A\"");
+    EXPECT_EQ(Line(d, analysis_id::kTableTitle), "2232 static \" Tabelle der Gruppe A\"");
+    EXPECT_EQ(Line(d, analysis_id::kStatusLine), "2233 static \"\"");
+    EXPECT_EQ(Line(d, analysis_id::kThirdLine),
               "2234 static \" Der Drittplazierte dieser Gruppe ist noch offen\"");
     // The six matches in number order, the open one without a score.
-    const auto matches = Rows(d, a::kMatches);
+    const auto matches = Rows(d, analysis_id::kMatches);
     ASSERT_EQ(matches.size(), 6u);
     EXPECT_TRUE(matches[0].starts_with(" 3\tUSA\tSchweiz\t")) << matches[0];
     EXPECT_TRUE(matches[0].ends_with("\t\t:\t")) << matches[0];
     EXPECT_TRUE(matches[5].starts_with("26\tSchweiz\tKolumbien\t")) << matches[5];
     // By place; the teams that have played all three show aeK = min.
-    EXPECT_EQ(Rows(d, a::kTable), (std::vector<std::string>{
-                                      " 1\tKolumbien\t 3\t 2\t:\t 0\t 7\t 1\t 1\t 1\tqualifiziert",
-                                      " 2\tRumänien\t 3\t 1\t:\t 1\t 4\t 2\t 3\t 3\tnoch offen",
-                                      " 3\tUSA\t 2\t 0\t:\t 0\t 2\t 2\t 2\t 4\tnoch offen",
-                                      " 4\tSchweiz\t 2\t 0\t:\t 2\t 0\t 3\t 3\t 4\tnoch offen"}));
+    EXPECT_EQ(
+        Rows(d, analysis_id::kTable),
+        (std::vector<std::string>{" 1\tKolumbien\t 3\t 2\t:\t 0\t 7\t 1\t 1\t 1\tqualifiziert",
+                                  " 2\tRumänien\t 3\t 1\t:\t 1\t 4\t 2\t 3\t 3\tnoch offen",
+                                  " 3\tUSA\t 2\t 0\t:\t 0\t 2\t 2\t 2\t 4\tnoch offen",
+                                  " 4\tSchweiz\t 2\t 0\t:\t 2\t 0\t 3\t 3\t 4\tnoch offen"}));
     EXPECT_NE(run.transcript.find("tabs 2202 0 20 75 100 110 114 137 167 187 207 232\n"),
               std::string::npos)
         << run.transcript;
@@ -159,8 +159,8 @@ TEST(AnalysisDialog, StatusLineAboutLots) {
     Session draws;
     for (int m : draws.tournament.ListGroupMatches(2, false))
         draws.tournament.SetResult(m, 0, 0, -1, -1);
-    DialogRun run = RunAnalysis(draws, 2, "dump\n" + Press(a::kClose));
-    EXPECT_EQ(Line(Dumps(run.transcript, a::kName)[0], a::kStatusLine),
+    DialogRun run = RunAnalysis(draws, 2, "dump\n" + Press(analysis_id::kClose));
+    EXPECT_EQ(Line(Dumps(run.transcript, analysis_id::kName)[0], analysis_id::kStatusLine),
               "2233 static \" In dieser Gruppe muß gelost werden\"");
 
     // Drawn places.
@@ -168,35 +168,35 @@ TEST(AnalysisDialog, StatusLineAboutLots) {
     draws.tournament.DrawLotPlace(6, 2);
     draws.tournament.DrawLotPlace(7, 3);
     draws.tournament.RefreshAfterGroupChange(2);
-    run = RunAnalysis(draws, 2, "dump\n" + Press(a::kClose));
-    EXPECT_EQ(Line(Dumps(run.transcript, a::kName)[0], a::kStatusLine),
+    run = RunAnalysis(draws, 2, "dump\n" + Press(analysis_id::kClose));
+    EXPECT_EQ(Line(Dumps(run.transcript, analysis_id::kName)[0], analysis_id::kStatusLine),
               "2233 static \" Die Rangfolge dieser Gruppe wurde ausgelost\"");
 
     // A complete group without ties, and an open one: no line.
     Session ordered = Session();
     ordered.tournament = model::testing::DecidedGroupStage();
-    run = RunAnalysis(ordered, 3, "dump\n" + Press(a::kClose));
-    const auto dumps = Dumps(run.transcript, a::kName);
+    run = RunAnalysis(ordered, 3, "dump\n" + Press(analysis_id::kClose));
+    const auto dumps = Dumps(run.transcript, analysis_id::kName);
     ASSERT_FALSE(dumps.empty()) << run.transcript;
     const auto& d = dumps[0];
-    EXPECT_EQ(Line(d, a::kStatusLine), "2233 static \"\"");
-    EXPECT_EQ(Line(d, a::kThirdLine),
+    EXPECT_EQ(Line(d, analysis_id::kStatusLine), "2233 static \"\"");
+    EXPECT_EQ(Line(d, analysis_id::kThirdLine),
               "2234 static \" Der Drittplazierte dieser Gruppe ist qualifiziert\"");
-    run = RunAnalysis(ordered, 1, "dump\n" + Press(a::kClose));
-    EXPECT_EQ(Line(Dumps(run.transcript, a::kName)[0], a::kThirdLine),
+    run = RunAnalysis(ordered, 1, "dump\n" + Press(analysis_id::kClose));
+    EXPECT_EQ(Line(Dumps(run.transcript, analysis_id::kName)[0], analysis_id::kThirdLine),
               "2234 static \" Der Drittplazierte dieser Gruppe ist ausgeschieden\"");
 }
 
 TEST(AnalysisDialog, ListsAreForReadingOnly) {
     Session s = OneOpenSeparatedOnPoints();
     const DialogRun run =
-        RunAnalysis(s, 1, "select 2201 2\nselect 2202 1\ndump\n" + Press(a::kClose));
+        RunAnalysis(s, 1, "select 2201 2\nselect 2202 1\ndump\n" + Press(analysis_id::kClose));
     ASSERT_EQ(run.status, 0) << run.transcript;
-    const auto dumps = Dumps(run.transcript, a::kName);
+    const auto dumps = Dumps(run.transcript, analysis_id::kName);
     ASSERT_FALSE(dumps.empty()) << run.transcript;
     const auto& d = dumps[0];
-    EXPECT_NE(Line(d, a::kMatches).find("sel=-1"), std::string::npos);
-    EXPECT_NE(Line(d, a::kTable).find("sel=-1"), std::string::npos);
+    EXPECT_NE(Line(d, analysis_id::kMatches).find("sel=-1"), std::string::npos);
+    EXPECT_NE(Line(d, analysis_id::kTable).find("sel=-1"), std::string::npos);
 }
 
 TEST(AnalysisDialog, FinalTablesRefusals) {
@@ -231,49 +231,52 @@ TEST(AnalysisDialog, FinalTablesRefusals) {
         Session s;
         c.setUp(s.tournament);
         const std::uint64_t changes = s.tournament.ResultChangeCount();
-        const DialogRun run =
-            RunAnalysis(s, 1, Press(a::kFinalTables) + "answer OK\n" + Press(a::kClose));
+        const DialogRun run = RunAnalysis(
+            s, 1, Press(analysis_id::kFinalTables) + "answer OK\n" + Press(analysis_id::kClose));
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_NE(run.transcript.find(c.box), std::string::npos) << run.transcript;
-        EXPECT_EQ(run.transcript.find("open " + std::string(t::kName)), std::string::npos);
+        EXPECT_EQ(run.transcript.find("open " + std::string(tables_id::kName)), std::string::npos);
         EXPECT_EQ(s.tournament.ResultChangeCount(), changes);
     }
 }
 
 TEST(AnalysisDialog, OneOpenMatchThreeTablesWithClassMinimalExamples) {
     Session s = OneOpenSeparatedOnPoints();
-    const std::string steps = Press(a::kFinalTables) + "dump\n" + Press(t::kShow) + "dump\n" +
-                              Press(e::kExample) + "dump\n" + Press(e::kNext) + Press(e::kExample) +
-                              "dump\n" + Press(e::kNext) + Press(e::kExample) + "dump\n" +
-                              Press(e::kNext) + "dump\n" + Press(e::kPrevious) + "dump\n" +
-                              Press(e::kClose) + "dump\n" + Press(t::kClose) + Press(a::kClose);
+    const std::string steps = Press(analysis_id::kFinalTables) + "dump\n" +
+                              Press(tables_id::kShow) + "dump\n" + Press(example_id::kExample) +
+                              "dump\n" + Press(example_id::kNext) + Press(example_id::kExample) +
+                              "dump\n" + Press(example_id::kNext) + Press(example_id::kExample) +
+                              "dump\n" + Press(example_id::kNext) + "dump\n" +
+                              Press(example_id::kPrevious) + "dump\n" + Press(example_id::kClose) +
+                              "dump\n" + Press(tables_id::kClose) + Press(analysis_id::kClose);
     const DialogRun run = RunAnalysis(s, 1, steps);
     ASSERT_EQ(run.status, 0) << run.transcript;
 
-    const auto tables = Dumps(run.transcript, t::kName);
+    const auto tables = Dumps(run.transcript, tables_id::kName);
     ASSERT_EQ(tables.size(), 2u);
-    EXPECT_EQ(Line(tables[0], t::kTableTitle), "2331 static \" Aktuelle Tabelle der Gruppe A\"");
-    EXPECT_EQ(Line(tables[0], t::kPossibleTitle),
+    EXPECT_EQ(Line(tables[0], tables_id::kTableTitle),
+              "2331 static \" Aktuelle Tabelle der Gruppe A\"");
+    EXPECT_EQ(Line(tables[0], tables_id::kPossibleTitle),
               "2332 static \" Mögliche Endtabellen der Gruppe A\"");
-    EXPECT_EQ(Line(tables[0], t::TeamHeading(1)), "2341 static \"USA\"");
-    EXPECT_EQ(Line(tables[0], t::TeamHeading(4)), "2344 static \"Rumänien\"");
-    EXPECT_EQ(Rows(tables[0], t::kTable).front(), " 1\tKolumbien\t 3\t 2\t:\t 0\t 7");
+    EXPECT_EQ(Line(tables[0], tables_id::TeamHeading(1)), "2341 static \"USA\"");
+    EXPECT_EQ(Line(tables[0], tables_id::TeamHeading(4)), "2344 static \"Rumänien\"");
+    EXPECT_EQ(Rows(tables[0], tables_id::kTable).front(), " 1\tKolumbien\t 3\t 2\t:\t 0\t 7");
     EXPECT_EQ(
-        Rows(tables[0], t::kPossibleTables),
+        Rows(tables[0], tables_id::kPossibleTables),
         (std::vector<std::string>{"\t 2\t 4\t 1\t 3", "\t 3\t 4\t 1\t 2", "\t 4\t 3\t 1\t 2"}));
-    EXPECT_NE(Line(tables[0], t::kPossibleTables).find("sel=0"), std::string::npos);
+    EXPECT_NE(Line(tables[0], tables_id::kPossibleTables).find("sel=0"), std::string::npos);
 
-    const auto shown = Dumps(run.transcript, e::kName);
+    const auto shown = Dumps(run.transcript, example_id::kName);
     ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(Line(shown[0], e::kTitle),
+    EXPECT_EQ(Line(shown[0], example_id::kTitle),
               "2631 static \" Eine mögliche Endtabelle der Gruppe A ist :\"");
     // Without the example: new place, current place, team.
-    EXPECT_EQ(Rows(shown[0], e::kTable),
+    EXPECT_EQ(Rows(shown[0], example_id::kTable),
               (std::vector<std::string>{" 1\t(1)\tKolumbien", " 2\t(3)\tUSA", " 3\t(2)\tRumänien",
                                         " 4\t(4)\tSchweiz"}));
-    EXPECT_EQ(Line(shown[0], e::kFirstTeam1), "2641 static \"\"");
+    EXPECT_EQ(Line(shown[0], example_id::kFirstTeam1), "2641 static \"\"");
     // With it: three matches for all, the example added to the open match's teams only.
-    EXPECT_EQ(Rows(shown[1], e::kTable),
+    EXPECT_EQ(Rows(shown[1], example_id::kTable),
               (std::vector<std::string>{
                   " 1\t(1)\tKolumbien\t 3\t 2\t:\t 0\t 7", " 2\t(3)\tUSA\t 3\t 1\t:\t 0\t 5",
                   " 3\t(2)\tRumänien\t 3\t 1\t:\t 1\t 4", " 4\t(4)\tSchweiz\t 3\t 0\t:\t 3\t 0"}));
@@ -282,22 +285,22 @@ TEST(AnalysisDialog, OneOpenMatchThreeTablesWithClassMinimalExamples) {
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const auto& d = shown[static_cast<std::size_t>(k + 1)];
-        EXPECT_EQ(Line(d, e::kFirstTeam1), "2641 static \"" + examples[k][0] + "\"");
-        EXPECT_EQ(Line(d, e::kFirstGoals1), "2651 static \"" + examples[k][1] + "\"");
-        EXPECT_EQ(Line(d, e::kFirstGoals2), "2652 static \"" + examples[k][2] + "\"");
-        EXPECT_EQ(Line(d, e::kFirstTeam2), "2642 static \"" + examples[k][3] + "\"");
-        EXPECT_EQ(Line(d, e::kSecondTeam1), "2643 static \"\"");
-        EXPECT_EQ(Line(d, e::kSecondGoals1), "2653 static \"\"");
+        EXPECT_EQ(Line(d, example_id::kFirstTeam1), "2641 static \"" + examples[k][0] + "\"");
+        EXPECT_EQ(Line(d, example_id::kFirstGoals1), "2651 static \"" + examples[k][1] + "\"");
+        EXPECT_EQ(Line(d, example_id::kFirstGoals2), "2652 static \"" + examples[k][2] + "\"");
+        EXPECT_EQ(Line(d, example_id::kFirstTeam2), "2642 static \"" + examples[k][3] + "\"");
+        EXPECT_EQ(Line(d, example_id::kSecondTeam1), "2643 static \"\"");
+        EXPECT_EQ(Line(d, example_id::kSecondGoals1), "2653 static \"\"");
     }
-    EXPECT_EQ(Rows(shown[3], e::kTable)[3], " 4\t(3)\tUSA\t 3\t 0\t:\t 1\t 2");
+    EXPECT_EQ(Rows(shown[3], example_id::kTable)[3], " 4\t(3)\tUSA\t 3\t 0\t:\t 1\t 2");
     // "&Nächste" on the last table shows the first, without the example.
-    EXPECT_EQ(Rows(shown[4], e::kTable), Rows(shown[0], e::kTable));
+    EXPECT_EQ(Rows(shown[4], example_id::kTable), Rows(shown[0], example_id::kTable));
     // "&Vorherige" on the first shows the last.
-    EXPECT_EQ(Rows(shown[5], e::kTable),
+    EXPECT_EQ(Rows(shown[5], example_id::kTable),
               (std::vector<std::string>{" 1\t(1)\tKolumbien", " 2\t(2)\tRumänien",
                                         " 3\t(4)\tSchweiz", " 4\t(3)\tUSA"}));
     // The table shown last is selected in the list.
-    EXPECT_NE(Line(tables[1], t::kPossibleTables).find("sel=2"), std::string::npos);
+    EXPECT_NE(Line(tables[1], tables_id::kPossibleTables).find("sel=2"), std::string::npos);
 }
 
 TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
@@ -307,25 +310,32 @@ TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
     const int k = 2;
     const DialogRun run =
         RunAnalysis(s, 5,
-                    Press(a::kFinalTables) + "dblclick 2302 " + std::to_string(k) + "\n" +
-                        Press(e::kExample) + "dump\n" + Press(e::kHelp) + Press(e::kClose) +
-                        "dump\n" + Press(t::kHelp) + Press(t::kClose) + Press(a::kClose));
+                    Press(analysis_id::kFinalTables) + "dblclick 2302 " + std::to_string(k) + "\n" +
+                        Press(example_id::kExample) + "dump\n" + Press(example_id::kHelp) +
+                        Press(example_id::kClose) + "dump\n" + Press(tables_id::kHelp) +
+                        Press(tables_id::kClose) + Press(analysis_id::kClose));
     ASSERT_EQ(run.status, 0) << run.transcript;
-    const auto shown = Dumps(run.transcript, e::kName);
+    const auto shown = Dumps(run.transcript, example_id::kName);
     ASSERT_EQ(shown.size(), 1u);
     const model::ExampleView ex = s.tournament.GetExample(5, k);
     const auto& d = shown[0];
     auto nameAt = [&](int position) {
         return std::string(s.tournament.TeamAt(17 + position).name);
     };
-    EXPECT_EQ(Line(d, e::kFirstTeam1), "2641 static \"" + nameAt(ex.firstPosition1) + "\"");
-    EXPECT_EQ(Line(d, e::kFirstTeam2), "2642 static \"" + nameAt(ex.firstPosition2) + "\"");
-    EXPECT_EQ(Line(d, e::kSecondTeam1), "2643 static \"" + nameAt(ex.secondPosition1) + "\"");
-    EXPECT_EQ(Line(d, e::kSecondTeam2), "2644 static \"" + nameAt(ex.secondPosition2) + "\"");
-    EXPECT_EQ(Line(d, e::kFirstGoals1), "2651 static \"" + std::to_string(ex.firstGoals1) + "\"");
-    EXPECT_EQ(Line(d, e::kSecondGoals2), "2654 static \"" + std::to_string(ex.secondGoals2) + "\"");
+    EXPECT_EQ(Line(d, example_id::kFirstTeam1),
+              "2641 static \"" + nameAt(ex.firstPosition1) + "\"");
+    EXPECT_EQ(Line(d, example_id::kFirstTeam2),
+              "2642 static \"" + nameAt(ex.firstPosition2) + "\"");
+    EXPECT_EQ(Line(d, example_id::kSecondTeam1),
+              "2643 static \"" + nameAt(ex.secondPosition1) + "\"");
+    EXPECT_EQ(Line(d, example_id::kSecondTeam2),
+              "2644 static \"" + nameAt(ex.secondPosition2) + "\"");
+    EXPECT_EQ(Line(d, example_id::kFirstGoals1),
+              "2651 static \"" + std::to_string(ex.firstGoals1) + "\"");
+    EXPECT_EQ(Line(d, example_id::kSecondGoals2),
+              "2654 static \"" + std::to_string(ex.secondGoals2) + "\"");
     // Every team has played all three in the example, and the rows are in the table's order.
-    const auto rows = Rows(d, e::kTable);
+    const auto rows = Rows(d, example_id::kTable);
     ASSERT_EQ(rows.size(), 4u);
     const model::PossibleTable& table = analysis.possibleTables[k];
     for (int r = 0; r < 4; ++r) {
@@ -341,8 +351,9 @@ TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
         }
         EXPECT_TRUE(found) << name;
     }
-    EXPECT_NE(Line(Dumps(run.transcript, t::kName)[0], t::kPossibleTables).find("sel=2"),
-              std::string::npos);
+    EXPECT_NE(
+        Line(Dumps(run.transcript, tables_id::kName)[0], tables_id::kPossibleTables).find("sel=2"),
+        std::string::npos);
     EXPECT_NE(run.transcript.find("help CONTEXT 734\n"), std::string::npos);
     EXPECT_NE(run.transcript.find("help CONTEXT 732\n"), std::string::npos);
 }
@@ -355,14 +366,14 @@ TEST(AnalysisDialog, ThirdDialogLabelsOnGreen) {
     platform::Window owner(services, nullptr);
     ExampleTableDialog example(owner, s, 1, 0, 0);
     const platform::ControlColors label =
-        example.OnCtlColor(platform::ControlKind::Static, e::kTitle);
+        example.OnCtlColor(platform::ControlKind::Static, example_id::kTitle);
     EXPECT_TRUE(label.handled);
     EXPECT_EQ(label.textColor, platform::kBlack);
     EXPECT_EQ(label.bkColor, platform::kGreen);
     EXPECT_EQ(label.brush, platform::SolidBrush(platform::kGreen));
-    AnalysisDialog analysis(owner, s);
+    AnalysisDialog analysis(owner, s, 1);
     const platform::ControlColors plain =
-        analysis.OnCtlColor(platform::ControlKind::Static, a::kTableTitle);
+        analysis.OnCtlColor(platform::ControlKind::Static, analysis_id::kTableTitle);
     EXPECT_EQ(plain.bkMode, platform::BkMode::Transparent);
     EXPECT_TRUE(plain.brush.null);
 }

@@ -102,14 +102,13 @@ void Look(platform::Dialog& dialog, const std::string& name,
 TEST(AnalysisLook, GroupEBeforeItsLastTwoMatches) {
     views::Session s;
     Play1994(s.tournament, false);
-    s.analysisGroup = 5;
     platform::FrameWindow frame(Services(), "Test", 0, "");
     {
-        views::AnalysisDialog analysis(frame, s);
+        views::AnalysisDialog analysis(frame, s, 5);
         Look(analysis, "analysis_group_e");
     }
     {
-        views::PossibleTablesDialog tables(frame, s);
+        views::PossibleTablesDialog tables(frame, s, 5);
         Look(tables, "analysis_tables_group_e");
     }
     const int last = s.tournament.AnalysisOf(5).possibleTableCount - 1;

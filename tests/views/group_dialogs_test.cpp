@@ -73,12 +73,13 @@ struct Seen {
     std::vector<std::string> table;
     std::string line1, line2, title;
     int lotsOpened = 0;
+    int lotsGroup = 0;  // the group the lots dialog was opened on last
 };
 
 class GroupProbe : public GroupDialog {
   public:
-    GroupProbe(platform::Window& parent, Session& session, Seen& seen)
-        : GroupDialog(parent, session), session_(session), seen_(seen) {}
+    GroupProbe(platform::Window& parent, Session& session, int group, Seen& seen)
+        : GroupDialog(parent, session, group), seen_(seen) {}
     void SetupWindow() override {
         GroupDialog::SetupWindow();
         for (int i = 0; i < Host().Count(g05::kTable); ++i) {
@@ -90,24 +91,19 @@ class GroupProbe : public GroupDialog {
     }
 
   protected:
-    void OpenMatch() override {}
-    void OpenLots() override {
+    void OpenMatch(int) override {}
+    void OpenLots(int group) override {
         ++seen_.lotsOpened;
-        lotsGroupAtOpen = session_.lotsGroup;
+        seen_.lotsGroup = group;
     }
 
-  public:
-    int lotsGroupAtOpen = 0;
-
   private:
-    Session& session_;
     Seen& seen_;
 };
 
 std::string OpenGroup(Session& session, int group, Seen& seen, const std::string& steps) {
-    session.currentGroup = group;
     return Run(steps + "command 2\n", [&](platform::Window& owner) {
-        GroupProbe dialog(owner, session, seen);
+        GroupProbe dialog(owner, session, group, seen);
         dialog.Execute();
     });
 }
@@ -238,7 +234,6 @@ TEST(GroupDialog, QuestionsBeforeDrawingAGroupAgain) {
     for (const LotsCase& c : cases) {
         SCOPED_TRACE(c.answers);
         Session session = MakeSession(t);
-        session.lotsGroup = 0;
         Seen seen;
         const std::string transcript =
             OpenGroup(session, 1, seen, "command " + std::to_string(g05::kLots) + "\n" + c.answers);
@@ -248,7 +243,7 @@ TEST(GroupDialog, QuestionsBeforeDrawingAGroupAgain) {
         EXPECT_EQ(session.tournament.RankStateOf(1),
                   c.opens ? model::RankState::Computed : model::RankState::ByLot);
         EXPECT_EQ(session.tournament.AnyThirdLot(), !c.opens);
-        EXPECT_EQ(session.lotsGroup, c.opens ? 1 : 0);
+        EXPECT_EQ(seen.lotsGroup, c.opens ? 1 : 0);
     }
 }
 
@@ -273,7 +268,7 @@ TEST(GroupDialog, QuestionsBeforeAFirstDraw) {
         EXPECT_EQ(seen.lotsOpened, c.opens ? 1 : 0);
         // Only the draw itself changes lots; the questions change nothing.
         EXPECT_TRUE(session.tournament.AnyThirdLot());
-        EXPECT_EQ(session.lotsGroup, c.opens ? 2 : 1);
+        EXPECT_EQ(seen.lotsGroup, c.opens ? 2 : 0);
     }
 }
 
@@ -295,9 +290,8 @@ TEST(GroupDialog, ClosingRefillsTheRoundOf16) {
 // --- the lots dialog --------------------------------------------------------------------
 
 std::string Lots(Session& session, int group, const std::string& steps) {
-    session.lotsGroup = group;
     return Run(steps, [&](platform::Window& owner) {
-        GroupLotsDialog dialog(owner, session);
+        GroupLotsDialog dialog(owner, session, group);
         dialog.Execute();
     });
 }

@@ -207,10 +207,9 @@ TEST(GroupRender, GroupAfterTheRealGroupStage) {
         SCOPED_TRACE(group);
         views::Session session;
         views::testing::PlayGroupStage1994(session.tournament);
-        session.currentGroup = group;
         Desktop desktop;
         platform::FrameWindow frame(desktop.services, "Test", 0, "");
-        views::GroupDialog dialog(frame, session);
+        views::GroupDialog dialog(frame, session, group);
         const std::string name = std::string("group_") + char('a' + group - 1);
         Render(dialog, name, [](QtWindowHost& host) {
             TextsFit(host);
@@ -252,10 +251,9 @@ TEST(GroupRender, LotsHalfwayThroughADraw) {
     for (int m : {9, 19, 32}) t.SetResult(m, 1, 0, -1, -1);  // Brasilien wins
     for (int m : {8, 20, 31}) t.SetResult(m, 1, 1, -1, -1);  // the others draw
     t.DrawLotPlace(7, 2);                                    // Kamerun
-    session.lotsGroup = 2;
     Desktop desktop;
     platform::FrameWindow frame(desktop.services, "Test", 0, "");
-    views::GroupLotsDialog dialog(frame, session);
+    views::GroupLotsDialog dialog(frame, session, 2);
     Render(dialog, "group_lots", [&](QtWindowHost& host) {
         namespace id = resources::ids::wmuu10;
         TextsFit(host);

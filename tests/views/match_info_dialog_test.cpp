@@ -55,10 +55,9 @@ std::vector<std::string> Events(const std::string& transcript) {
 
 // Opens the dialog for a match as a list would and runs the steps in it.
 DialogRun RunDialog(Session& session, int match, const std::string& steps) {
-    session.currentMatch = match;
     const views::testing::DialogRun headless =
         views::testing::RunHeadless(steps, [&](platform::Window& owner) {
-            MatchInfoDialog dialog(owner, session);
+            MatchInfoDialog dialog(owner, session, match);
             dialog.Execute();
         });
     return {headless.status, headless.transcript, Events(headless.transcript)};
@@ -572,8 +571,7 @@ struct Shown {
           services(script, out, "/prog/"),
           frame(services, "Test", 0, ""),
           host(*resources::FindDialog(id::kName)) {
-        s.currentMatch = match;
-        dialog = std::make_unique<MatchInfoDialog>(frame, s);
+        dialog = std::make_unique<MatchInfoDialog>(frame, s, match);
         dialog->Attach(&host);
         dialog->SetupWindow();
     }

@@ -54,8 +54,7 @@ Painted Paint(views::Session& session, int match, int width, int height) {
     std::ostringstream out;
     HeadlessServices services(script, out, "/prog/");
     platform::FrameWindow frame(services, "Test", 0, "");
-    session.currentMatch = match;
-    views::MatchInfoDialog dialog(frame, session);
+    views::MatchInfoDialog dialog(frame, session, match);
     SizedHost host(width, height);
     dialog.Attach(&host);
     dialog.SetupWindow();

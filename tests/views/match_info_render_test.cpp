@@ -71,9 +71,8 @@ struct Rendered {
 // Opens the dialog on the desktop backend, grabs it once it is shown and closes it.
 Rendered Render(views::Session& session, int match, const std::string& png) {
     Rendered out;
-    session.currentMatch = match;
     platform::FrameWindow frame(Services(), "Test", 0, "");
-    views::MatchInfoDialog dialog(frame, session);
+    views::MatchInfoDialog dialog(frame, session, match);
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             auto& host = dynamic_cast<QtWindowHost&>(dialog.Host());

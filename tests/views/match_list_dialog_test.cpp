@@ -54,7 +54,7 @@ struct Shown {
     std::vector<int> matchList;
 };
 
-Shown Snapshot(const platform::WindowHost& host, int list, const Session& session) {
+Shown Snapshot(const platform::WindowHost& host, int list, const MatchListDialog& dialog) {
     Shown s;
     for (int i = 0; i < host.Count(list); ++i) s.rows.push_back(host.RowText(list, i));
     s.sel = host.CurSel(list);
@@ -64,8 +64,8 @@ Shown Snapshot(const platform::WindowHost& host, int list, const Session& sessio
         s.lastTop = std::max(0, host.Count(list) - state->VisibleRows());
     }
     s.visible = host.IsVisible(list);
-    s.currentMatch = session.currentMatch;
-    s.matchList = session.matchList;
+    s.currentMatch = dialog.CurrentMatch();
+    s.matchList.assign(dialog.Matches().begin(), dialog.Matches().end());
     return s;
 }
 
@@ -81,7 +81,7 @@ struct Record {
     std::string kickoffNote;
 };
 
-using Edit = std::function<void(Session&)>;
+using Edit = std::function<void(Session&, int match)>;
 
 template <class Base>
 class Probe : public Base {
@@ -93,25 +93,25 @@ class Probe : public Base {
     void SetupWindow() override {
         Base::SetupWindow();
         const MatchListKind& kind = this->Kind();
-        record_.atSetup = Snapshot(this->Host(), kind.listId, this->session_);
+        record_.atSetup = Snapshot(this->Host(), kind.listId, *this);
         record_.zoneLine = this->Host().Text(kind.zoneLineId);
         if (kind.kickoffNoteId != 0) record_.kickoffNote = this->Host().Text(kind.kickoffNoteId);
         if (this->Host().HasControl(kTeamList)) {
-            record_.teamsAtSetup = Snapshot(this->Host(), kTeamList, this->session_);
+            record_.teamsAtSetup = Snapshot(this->Host(), kTeamList, *this);
         }
     }
     bool CanClose() override {
-        record_.atClose = Snapshot(this->Host(), this->Kind().listId, this->session_);
+        record_.atClose = Snapshot(this->Host(), this->Kind().listId, *this);
         if (this->Host().HasControl(kTeamList)) {
-            record_.teamsAtClose = Snapshot(this->Host(), kTeamList, this->session_);
+            record_.teamsAtClose = Snapshot(this->Host(), kTeamList, *this);
         }
         return true;
     }
 
   protected:
-    void OpenMatch() override {
-        record_.opened.push_back(this->session_.currentMatch);
-        if (edit_) edit_(this->session_);
+    void OpenMatch(int match) override {
+        record_.opened.push_back(match);
+        if (edit_) edit_(this->session_, match);
     }
 
   private:
@@ -148,10 +148,13 @@ Outcome RunDialog(const std::string& steps, const std::function<void(platform::W
     return run;
 }
 
+// team: whose group matches a list of given matches shows, as the groups overview passes them.
 Outcome RunList(Session& session, const MatchListKind& kind, Record& record,
-                const std::string& steps, Edit edit = {}) {
+                const std::string& steps, Edit edit = {}, int team = 0) {
+    const model::MatchList given =
+        team != 0 ? session.tournament.ListTeamGroupMatches(team, false) : model::MatchList{};
     return RunDialog(steps, [&](platform::Window& owner) {
-        Probe<MatchListDialog> dialog(record, std::move(edit), owner, session, kind);
+        Probe<MatchListDialog> dialog(record, std::move(edit), owner, session, kind, given);
         dialog.Execute();
     });
 }
@@ -204,7 +207,7 @@ TEST(MatchListDialog, OpensWithItsMatchesSelectionAndTopRow) {
         const char* name;
         const MatchListKind& kind;
         model::Tournament tournament;
-        int overviewTeam;
+        int team;  // whose group matches a given list shows
         std::vector<int> listed;
         int selected;  // match
         int top;       // row
@@ -247,9 +250,8 @@ TEST(MatchListDialog, OpensWithItsMatchesSelectionAndTopRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session session = MakeSession(c.tournament);
-        session.overviewTeam = c.overviewTeam;
         Record record;
-        const Outcome run = RunList(session, c.kind, record, kCloseStep);
+        const Outcome run = RunList(session, c.kind, record, kCloseStep, {}, c.team);
         ASSERT_EQ(run.status, 0) << run.transcript;
         const std::string caption(resources::FindDialog(c.kind.resource)->caption);
         EXPECT_NE(run.transcript.find("open " + std::string(c.kind.resource) + " \"" + caption),
@@ -271,7 +273,7 @@ TEST(MatchListDialog, RebuildsAfterTheMatchDialogWithItsSelectionRule) {
         const char* name;
         const MatchListKind& kind;
         model::Tournament tournament;
-        int overviewTeam;
+        int team;           // whose group matches a given list shows
         std::string steps;  // before the closing "command 2"
         int opened;         // the match handed to the match dialog
         int selected;       // after the rebuild
@@ -325,11 +327,10 @@ TEST(MatchListDialog, RebuildsAfterTheMatchDialogWithItsSelectionRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session session = MakeSession(c.tournament);
-        session.overviewTeam = c.overviewTeam;
         Record record;
-        const Outcome run = RunList(session, c.kind, record, c.steps + kCloseStep, [](Session& s) {
-            model::testing::Play(s.tournament, s.currentMatch, 2, 1);
-        });
+        const Outcome run = RunList(
+            session, c.kind, record, c.steps + kCloseStep,
+            [](Session& s, int match) { model::testing::Play(s.tournament, match, 2, 1); }, c.team);
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.opened, std::vector<int>{c.opened});
         const Shown& s = record.atClose;
@@ -351,11 +352,11 @@ TEST(MatchListDialog, RebuiltRowsShowTeamsThatMovedOn) {
     Record record;
     // 45 is "Sieger aus 43" against "Sieger aus 38"; entering 43 and then 38
     // brings both teams in.
-    const Outcome run =
-        RunList(session, lists::kQuarterFinals, record, kEditStep + kCloseStep, [](Session& s) {
-            model::testing::Play(s.tournament, 43, 3, 0);
-            model::testing::Play(s.tournament, 38, 0, 1);
-        });
+    const Outcome run = RunList(session, lists::kQuarterFinals, record, kEditStep + kCloseStep,
+                                [](Session& s, int) {
+                                    model::testing::Play(s.tournament, 43, 3, 0);
+                                    model::testing::Play(s.tournament, 38, 0, 1);
+                                });
     ASSERT_EQ(run.status, 0) << run.transcript;
     const auto& t = session.tournament;
     const std::string before = record.atSetup.rows[0];
@@ -377,7 +378,7 @@ TEST(MatchListDialog, SelectionNotificationsSetTheCurrentMatch) {
                                     Select(ids::wmuu07::kMatches, -1) + kEditStep + kCloseStep);
     ASSERT_EQ(run.status, 0) << run.transcript;
     EXPECT_TRUE(record.opened.empty());
-    EXPECT_EQ(session.currentMatch, 41);
+    EXPECT_EQ(record.atClose.currentMatch, 41);
 }
 
 TEST(MatchListDialog, TimeZoneLinesNameTheReferencePlace) {
@@ -401,11 +402,10 @@ TEST(MatchListDialog, TimeZoneLinesNameTheReferencePlace) {
         SCOPED_TRACE(c.kind.resource);
         Session session = MakeSession();
         session.referencePlace = c.place;
-        session.overviewTeam = kGermany;
         Record record;
         const Outcome run = &c.kind == &lists::kTeamMatches
                                 ? RunTeams(session, record, kCloseStep)
-                                : RunList(session, c.kind, record, kCloseStep);
+                                : RunList(session, c.kind, record, kCloseStep, {}, kGermany);
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_EQ(record.zoneLine, c.zone);
         EXPECT_EQ(record.kickoffNote, c.note);
@@ -431,12 +431,11 @@ TEST(MatchListDialog, HelpButtonsOpenTheirContext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.resource);
         Session session = MakeSession();
-        session.overviewTeam = kGermany;
         Record record;
         const std::string steps = Press(c.button) + kCloseStep;
         const Outcome run = &c.kind == &lists::kTeamMatches
                                 ? RunTeams(session, record, steps)
-                                : RunList(session, c.kind, record, steps);
+                                : RunList(session, c.kind, record, steps, {}, kGermany);
         ASSERT_EQ(run.status, 0) << run.transcript;
         EXPECT_NE(run.transcript.find("help CONTEXT " + std::to_string(c.context) + "\n"),
                   std::string::npos)
@@ -538,7 +537,7 @@ TEST(TeamMatchesDialog, ChoosingTheShownTeamAgainKeepsTheMatchSelection) {
             .status,
         0);
     EXPECT_EQ(record.atClose.sel, 2);
-    EXPECT_EQ(session.currentMatch, 28);
+    EXPECT_EQ(record.atClose.currentMatch, 28);
 }
 
 TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
@@ -546,7 +545,7 @@ TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
     Record record;
     const Outcome run =
         RunTeams(session, record, Select(ids::wmuu25::kMatches, 2) + kEditStep + kCloseStep,
-                 [](Session& s) { model::testing::Play(s.tournament, 28, 1, 0); });
+                 [](Session& s, int) { model::testing::Play(s.tournament, 28, 1, 0); });
     ASSERT_EQ(run.status, 0) << run.transcript;
     EXPECT_EQ(record.opened, std::vector<int>{28});
     EXPECT_EQ(MatchesOf(record.atSetup), (std::vector<int>{1, 12, 28}));
@@ -554,7 +553,7 @@ TEST(TeamMatchesDialog, RebuildShowsTheKnockoutMatchTheTeamReached) {
     EXPECT_EQ(MatchesOf(record.atClose), (std::vector<int>{1, 12, 28, 37}));
     EXPECT_EQ(record.atClose.sel, 3);
     EXPECT_EQ(record.atClose.top, std::min(1, record.atClose.lastTop));
-    EXPECT_EQ(session.currentMatch, 37);
+    EXPECT_EQ(record.atClose.currentMatch, 37);
 }
 
 TEST(TeamMatchesDialog, WithoutATeamNothingOpens) {
