@@ -24,6 +24,11 @@ void Window::Command(int id, int code) {
     }
 }
 
+void Window::OnHelpButton(int id, const std::string& helpFile, int context) {
+    OnCommand(id,
+              [this, &helpFile, context] { Sys().Help(helpFile, HelpCommand::Context, context); });
+}
+
 Dialog::Dialog(Window& parent, std::string templateName)
     : Window(parent.Sys(), &parent), templateName_(std::move(templateName)) {}
 

@@ -174,7 +174,8 @@ class Window {
     void OnCommand(int id, std::function<void()> handler) {
         handlers_[id] = [handler = std::move(handler)](int) { handler(); };
     }
-    bool HasHandler(int id) const { return handlers_.contains(id); }
+    // A help button: opens topic context of helpFile, which outlives the window.
+    void OnHelpButton(int id, const std::string& helpFile, int context);
     // What happens to an id without a handler.
     virtual void DefaultCommand(int id, int code) { (void)id, (void)code; }
 

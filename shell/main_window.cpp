@@ -19,6 +19,7 @@
 #include "views/final_rounds_dialog.h"
 #include "views/group_dialog.h"
 #include "views/groups_overview_dialog.h"
+#include "views/match_list_dialog.h"
 #include "views/picture.h"
 #include "views/teams_dialog.h"
 #include "views/thirds_dialog.h"
@@ -50,10 +51,27 @@ constexpr bool HelpContextOrReason(std::span<const Row> rows) {
 
 constexpr bool OneHandler(std::span<const Row> rows) {
     return std::ranges::all_of(rows, [](const Row& row) {
-        return (row.handler == nullptr) != (row.handlerWith == nullptr) &&
-               (row.handlerWith != nullptr || row.argument == 0);
+        const int handlers =
+            (row.open != nullptr) + (row.handler != nullptr) + (row.handlerWith != nullptr);
+        return handlers == 1 && (row.handlerWith != nullptr || row.argument == 0);
     });
 }
+
+// The dialogs whose constructor takes more than parent and session, bound to
+// their argument for a row's open.
+template <const views::MatchListKind& kListKind>
+class ListOf : public views::MatchListDialog {
+  public:
+    ListOf(platform::Window& parent, views::Session& session)
+        : MatchListDialog(parent, session, kListKind) {}
+};
+
+template <int kGroup>
+class GroupOf : public views::GroupDialog {
+  public:
+    GroupOf(platform::Window& parent, views::Session& session)
+        : GroupDialog(parent, session, kGroup) {}
+};
 
 // Only contexts that the help file is checked for.
 constexpr bool HelpContextsKnown(std::span<const Row> rows) {
@@ -87,35 +105,53 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
          .helpContext = help::kFileMenu},
         {.id = kExit, .handler = &M::CmExit, .helpContext = help::kFileMenu},
         // "&Spiele"
-        {.id = kAllMatches, .handler = &M::CmAllMatches, .helpContext = help::kMatchMenu},
-        {.id = kTeamMatches, .handler = &M::CmTeamMatches, .helpContext = help::kMatchMenu},
-        {.id = kGroupMatches, .handler = &M::CmGroupMatches, .helpContext = help::kMatchMenu},
-        {.id = kRoundOf16, .handler = &M::CmRoundOf16, .helpContext = help::kMatchMenu},
-        {.id = kQuarterFinals, .handler = &M::CmQuarterFinals, .helpContext = help::kMatchMenu},
+        {.id = kAllMatches,
+         .open = &M::OpenDialog<ListOf<views::lists::kAll>>,
+         .helpContext = help::kMatchMenu},
+        {.id = kTeamMatches,
+         .open = &M::OpenDialog<views::TeamMatchesDialog>,
+         .helpContext = help::kMatchMenu},
+        {.id = kGroupMatches,
+         .open = &M::OpenDialog<ListOf<views::lists::kGroupMatches>>,
+         .helpContext = help::kMatchMenu},
+        {.id = kRoundOf16,
+         .open = &M::OpenDialog<ListOf<views::lists::kRoundOf16>>,
+         .helpContext = help::kMatchMenu},
+        {.id = kQuarterFinals,
+         .open = &M::OpenDialog<ListOf<views::lists::kQuarterFinals>>,
+         .helpContext = help::kMatchMenu},
         {.id = kSemiFinals,
-         .handler = &M::CmSemiFinals,
+         .open = &M::OpenDialog<ListOf<views::lists::kSemiFinals>>,
          .noHelp = "no help topic for the semi-finals"},
-        {.id = kFinals, .handler = &M::CmFinals, .helpContext = help::kMatchMenu},
+        {.id = kFinals,
+         .open = &M::OpenDialog<ListOf<views::lists::kFinals>>,
+         .helpContext = help::kMatchMenu},
         {.id = kFinalRounds,
-         .handler = &M::CmFinalRounds,
+         .open = &M::OpenDialog<views::FinalRoundsDialog>,
          .noHelp = "no help topic for the final-rounds tree"},
         // "&Gruppen"
-        {.id = kGroupOverview, .handler = &M::CmGroupOverview, .helpContext = help::kGroupMenu},
-        {.id = kGroupA, .handlerWith = &M::CmGroup, .argument = 1, .helpContext = help::kGroupMenu},
-        {.id = kGroupB, .handlerWith = &M::CmGroup, .argument = 2, .helpContext = help::kGroupMenu},
-        {.id = kGroupC, .handlerWith = &M::CmGroup, .argument = 3, .helpContext = help::kGroupMenu},
-        {.id = kGroupD, .handlerWith = &M::CmGroup, .argument = 4, .helpContext = help::kGroupMenu},
-        {.id = kGroupE, .handlerWith = &M::CmGroup, .argument = 5, .helpContext = help::kGroupMenu},
-        {.id = kGroupF, .handlerWith = &M::CmGroup, .argument = 6, .helpContext = help::kGroupMenu},
+        {.id = kGroupOverview,
+         .open = &M::OpenDialog<views::GroupsOverviewDialog>,
+         .helpContext = help::kGroupMenu},
+        {.id = kGroupA, .open = &M::OpenDialog<GroupOf<1>>, .helpContext = help::kGroupMenu},
+        {.id = kGroupB, .open = &M::OpenDialog<GroupOf<2>>, .helpContext = help::kGroupMenu},
+        {.id = kGroupC, .open = &M::OpenDialog<GroupOf<3>>, .helpContext = help::kGroupMenu},
+        {.id = kGroupD, .open = &M::OpenDialog<GroupOf<4>>, .helpContext = help::kGroupMenu},
+        {.id = kGroupE, .open = &M::OpenDialog<GroupOf<5>>, .helpContext = help::kGroupMenu},
+        {.id = kGroupF, .open = &M::OpenDialog<GroupOf<6>>, .helpContext = help::kGroupMenu},
         {.id = kThirds,
-         .handler = &M::CmThirds,
+         .open = &M::OpenDialog<views::ThirdsDialog>,
          .noHelp = "no help topic for the third-placed teams"},
         // "&Uhr"
-        {.id = kClock, .handler = &M::CmClock, .helpContext = help::kClockMenu},
-        {.id = kTimeZone, .handler = &M::CmTimeZone, .helpContext = help::kClockMenu},
-        {.id = kTimeConverter, .handler = &M::CmTimeConverter, .helpContext = help::kClockMenu},
+        {.id = kClock, .open = &M::OpenDialog<views::ClockDialog>, .helpContext = help::kClockMenu},
+        {.id = kTimeZone,
+         .open = &M::OpenDialog<views::TimeZoneDialog>,
+         .helpContext = help::kClockMenu},
+        {.id = kTimeConverter,
+         .open = &M::OpenDialog<views::TimeConverterDialog>,
+         .helpContext = help::kClockMenu},
         // "&Mannschaften"
-        {.id = kTeams, .handler = &M::CmTeams, .helpContext = help::kTeamMenu},
+        {.id = kTeams, .open = &M::OpenDialog<views::TeamsDialog>, .helpContext = help::kTeamMenu},
         {.id = kPlayers,
          .handlerWith = &M::NotImplemented,
          .argument = strings::kCaptionPlayers,
@@ -151,7 +187,7 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
     };
     static_assert(IdsAscend(kRows), "one row per command, in number order");
     static_assert(HelpContextOrReason(kRows), "a help context, or the reason for none");
-    static_assert(OneHandler(kRows), "handler, or handlerWith with its argument");
+    static_assert(OneHandler(kRows), "open, handler, or handlerWith with its argument");
     static_assert(HelpContextsKnown(kRows), "a help context of resources/help_contexts.h");
     return kRows;
 }
@@ -176,7 +212,9 @@ MainWindow::MainWindow(platform::Services& services, views::Session& session)
     session_.helpFile = session_.programDir + "wm.hlp";
 
     for (const CommandRow& row : Commands()) {
-        if (row.handler != nullptr) {
+        if (row.open != nullptr) {
+            OnCommand(row.id, [this, open = row.open] { open(*this, session_); });
+        } else if (row.handler != nullptr) {
             OnCommand(row.id, row.handler);
         } else if (row.handlerWith != nullptr) {
             OnCommand(row.id, [this, handler = row.handlerWith, argument = row.argument] {
@@ -504,90 +542,6 @@ void MainWindow::CmManual() {
 
 void MainWindow::CmExit() {
     Close();
-}
-
-// --- match lists ------------------------------------------------------------------------
-
-void MainWindow::ShowMatchList(const views::MatchListKind& kind) {
-    views::MatchListDialog dialog(*this, session_, kind);
-    dialog.Execute();
-}
-
-void MainWindow::CmAllMatches() {
-    ShowMatchList(views::lists::kAll);
-}
-
-void MainWindow::CmTeamMatches() {
-    views::TeamMatchesDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-void MainWindow::CmGroupMatches() {
-    ShowMatchList(views::lists::kGroupMatches);
-}
-
-void MainWindow::CmRoundOf16() {
-    ShowMatchList(views::lists::kRoundOf16);
-}
-
-void MainWindow::CmQuarterFinals() {
-    ShowMatchList(views::lists::kQuarterFinals);
-}
-
-void MainWindow::CmSemiFinals() {
-    ShowMatchList(views::lists::kSemiFinals);
-}
-
-void MainWindow::CmFinals() {
-    ShowMatchList(views::lists::kFinals);
-}
-
-// --- clock and time zones ----------------------------------------------------------------
-
-void MainWindow::CmClock() {
-    views::ClockDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-// Every list opened afterwards shows its kickoff times in the zone chosen here.
-void MainWindow::CmTimeZone() {
-    views::TimeZoneDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-void MainWindow::CmTimeConverter() {
-    views::TimeConverterDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-// "&Gruppendritte".
-void MainWindow::CmThirds() {
-    views::ThirdsDialog thirds(*this, session_);
-    thirds.Execute();
-}
-
-// --- final rounds and teams --------------------------------------------------------------
-
-void MainWindow::CmFinalRounds() {
-    views::FinalRoundsDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-void MainWindow::CmTeams() {
-    views::TeamsDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-// --- groups -----------------------------------------------------------------------------
-
-void MainWindow::CmGroupOverview() {
-    views::GroupsOverviewDialog dialog(*this, session_);
-    dialog.Execute();
-}
-
-void MainWindow::CmGroup(int group) {
-    views::GroupDialog dialog(*this, session_, group);
-    dialog.Execute();
 }
 
 // --- help -------------------------------------------------------------------------------

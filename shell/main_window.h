@@ -9,7 +9,6 @@
 
 #include "platform/window.h"
 #include "shell/results_file.h"
-#include "views/match_list_dialog.h"
 #include "views/session.h"
 
 namespace shell {
@@ -24,7 +23,9 @@ class MainWindow : public platform::FrameWindow {
     // mode looks its topics up here, so a new command is one new row.
     struct CommandRow {
         int id;  // from resources/command_ids.h
-        // What the command does: handler, or handlerWith called with argument.
+        // What the command does: open a dialog (OpenDialog<D> below), or
+        // handler, or handlerWith called with argument.
+        void (*open)(platform::Window& parent, views::Session& session) = nullptr;
         void (MainWindow::*handler)() = nullptr;
         void (MainWindow::*handlerWith)(int) = nullptr;
         int argument = 0;
@@ -33,6 +34,14 @@ class MainWindow : public platform::FrameWindow {
     };
     // In command number order.
     static std::span<const CommandRow> Commands();
+
+    // The open of a row: D constructed with the main window and the session,
+    // then run modally.
+    template <class D>
+    static void OpenDialog(platform::Window& parent, views::Session& session) {
+        D dialog(parent, session);
+        dialog.Execute();
+    }
 
     void SetupWindow() override;
     void Paint(platform::Canvas& dc) override;
@@ -62,7 +71,6 @@ class MainWindow : public platform::FrameWindow {
     void ShowRepairs(const LoadRepairs& repairs);
     void ShowReadError();
     bool RefuseControlCharacters(const std::string& path, std::string_view caption);
-    void ShowMatchList(const views::MatchListKind& kind);
 
     // --- commands ---------------------------------------------------------------
     void CmNew();
@@ -71,21 +79,6 @@ class MainWindow : public platform::FrameWindow {
     void CmSaveAs();
     void CmManual();
     void CmExit();
-    void CmAllMatches();
-    void CmTeamMatches();
-    void CmGroupMatches();
-    void CmRoundOf16();
-    void CmQuarterFinals();
-    void CmSemiFinals();
-    void CmFinals();
-    void CmClock();
-    void CmTimeZone();
-    void CmTimeConverter();
-    void CmThirds();
-    void CmFinalRounds();
-    void CmTeams();
-    void CmGroupOverview();
-    void CmGroup(int group);  // 1..6
     void CmHelpIndex();
     void CmHelpOnHelp();
     void CmAbout();

@@ -71,7 +71,7 @@ AnalysisDialog::AnalysisDialog(platform::Window& parent, Session& session, int g
     OnCommand(analysis_id::kFinalTables, &AnalysisDialog::CmFinalTables);
     OnNotify(analysis_id::kMatches, &AnalysisDialog::OnMatches);
     OnNotify(analysis_id::kTable, &AnalysisDialog::OnTable);
-    OnCommand(analysis_id::kHelp, &AnalysisDialog::CmHelp);
+    OnHelpButton(analysis_id::kHelp, session_.helpFile, resources::help::kAnalysis);
 }
 
 void AnalysisDialog::SetupWindow() {
@@ -133,10 +133,6 @@ void AnalysisDialog::OnTable(int code) {
     Host().SetCurSel(analysis_id::kTable, -1);
 }
 
-void AnalysisDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kAnalysis);
-}
-
 platform::ControlColors AnalysisDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
     return GreenDialogColors(kind);
@@ -149,7 +145,7 @@ PossibleTablesDialog::PossibleTablesDialog(platform::Window& parent, Session& se
     OnCommand(tables_id::kShow, &PossibleTablesDialog::CmShow);
     OnNotify(tables_id::kTable, &PossibleTablesDialog::OnTable);
     OnNotify(tables_id::kPossibleTables, &PossibleTablesDialog::OnPossibleTables);
-    OnCommand(tables_id::kHelp, &PossibleTablesDialog::CmHelp);
+    OnHelpButton(tables_id::kHelp, session_.helpFile, resources::help::kAnalysisTables);
 }
 
 void PossibleTablesDialog::SetupWindow() {
@@ -197,10 +193,6 @@ void PossibleTablesDialog::OnPossibleTables(int code) {
     if (code == platform::kListDblClick) CmShow();
 }
 
-void PossibleTablesDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kAnalysisTables);
-}
-
 platform::ControlColors PossibleTablesDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;
     return GreenDialogColors(kind);
@@ -215,7 +207,7 @@ ExampleTableDialog::ExampleTableDialog(platform::Window& parent, Session& sessio
       group_(ClampedGroup(group)),
       shownTable_(shownTable),
       lastTable_(lastTable) {
-    OnCommand(example_id::kHelp, &ExampleTableDialog::CmHelp);
+    OnHelpButton(example_id::kHelp, session_.helpFile, resources::help::kAnalysisExample);
     OnCommand(example_id::kPrevious, &ExampleTableDialog::CmPrevious);
     OnCommand(example_id::kNext, &ExampleTableDialog::CmNext);
     OnCommand(example_id::kExample, &ExampleTableDialog::CmToggleExample);
@@ -286,11 +278,6 @@ void ExampleTableDialog::Refresh() {
 void ExampleTableDialog::OnTable(int code) {
     (void)code;
     Host().SetCurSel(example_id::kTable, -1);
-}
-
-void ExampleTableDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context,
-               resources::help::kAnalysisExample);
 }
 
 void ExampleTableDialog::CmPrevious() {

@@ -30,7 +30,6 @@ class AnalysisDialog : public platform::Dialog {
     void CmFinalTables();  // kFinalTables
     void OnMatches(int code);
     void OnTable(int code);
-    void CmHelp();
 
     Session& session_;
     int group_;
@@ -49,7 +48,6 @@ class PossibleTablesDialog : public platform::Dialog {
     void CmShow();  // kShow
     void OnTable(int code);
     void OnPossibleTables(int code);
-    void CmHelp();
 
     Session& session_;
     int group_;
@@ -72,7 +70,6 @@ class ExampleTableDialog : public platform::Dialog {
 
   private:
     void OnTable(int code);  // kTable
-    void CmHelp();
     void CmPrevious();
     void CmNext();
     void CmToggleExample();  // kExample

@@ -34,7 +34,7 @@ constexpr const char* kMapFile = "usa_t3.wmf";
 
 ClockDialog::ClockDialog(platform::Window& parent, Session& session)
     : Dialog(parent, id::kName), session_(session) {
-    OnCommand(id::kHelp, &ClockDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kClock);
 }
 
 // A dialog object that goes while its window is still there stops its timer too.
@@ -69,10 +69,6 @@ void ClockDialog::OnTimer(int timerId) {
 }
 
 // --- handlers ------------------------------------------------------------------------------
-
-void ClockDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kClock);
-}
 
 // --- the tick ------------------------------------------------------------------------------
 

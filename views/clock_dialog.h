@@ -24,8 +24,6 @@ class ClockDialog : public platform::Dialog {
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
   private:
-    void CmHelp();  // kHelp
-
     // Reads the computer's clock and renews what has changed since the last tick.
     void Tick();
     void StopTimer();

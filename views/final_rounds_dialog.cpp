@@ -66,7 +66,7 @@ FinalRoundsDialog::FinalRoundsDialog(platform::Window& parent, Session& session)
     : Dialog(parent, id::kName), session_(session) {
     OnCommand(platform::kIdOk, &FinalRoundsDialog::CmOk);
     OnCommand(id::kPrint, &FinalRoundsDialog::CmPrint);
-    OnCommand(id::kHelp, &FinalRoundsDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kFinalRounds);
 }
 
 FinalRoundsDialog::~FinalRoundsDialog() = default;
@@ -85,10 +85,6 @@ void FinalRoundsDialog::CloseInfoLine() {
 
 void FinalRoundsDialog::CmPrint() {
     if (session_.printouts != nullptr) session_.printouts->PrintBracket(*this);
-}
-
-void FinalRoundsDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kFinalRounds);
 }
 
 std::string FinalRoundsDialog::InfoText(int box) const {

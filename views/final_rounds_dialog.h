@@ -67,7 +67,6 @@ class FinalRoundsDialog : public platform::Dialog {
   private:
     void CmOk() {}  // Enter does nothing here
     void CmPrint();
-    void CmHelp();
     void CloseInfoLine();
 
     Session& session_;

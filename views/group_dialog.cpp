@@ -81,7 +81,7 @@ GroupDialog::GroupDialog(platform::Window& parent, Session& session, int group)
     OnCommand(id::kEdit, &GroupDialog::CmEdit);
     OnNotify(id::kMatches, &GroupDialog::OnMatchList);
     OnNotify(id::kTable, &GroupDialog::OnTable);
-    OnCommand(id::kHelp, &GroupDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kGroup);
     OnCommand(id::kLots, &GroupDialog::CmLots);
     OnCommand(id::kAnalysis, &GroupDialog::CmAnalysis);
     OnCommand(id::kPrevious, &GroupDialog::CmPrevious);
@@ -215,10 +215,6 @@ void GroupDialog::OnMatchList(int code) {
 void GroupDialog::OnTable(int code) {
     (void)code;
     Host().SetCurSel(id::kTable, -1);
-}
-
-void GroupDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kGroup);
 }
 
 void GroupDialog::CmLots() {

@@ -54,7 +54,6 @@ class GroupDialog : public platform::Dialog {
     void CmEdit();               // kEdit
     void OnMatchList(int code);  // kMatches
     void OnTable(int code);      // kTable
-    void CmHelp();               // kHelp
     void CmLots();               // kLots
     void CmAnalysis();           // kAnalysis
     void CmPrevious();           // kPrevious

@@ -47,7 +47,7 @@ GroupLotsDialog::GroupLotsDialog(platform::Window& parent, Session& session, int
     OnCommand(id::kDraw, &GroupLotsDialog::CmDraw);
     OnNotify(id::kTable, &GroupLotsDialog::OnTable);
     OnNotify(id::kCandidates, &GroupLotsDialog::OnCandidates);
-    OnCommand(id::kHelp, &GroupLotsDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kGroupLots);
     OnCommand(id::kFinish, &GroupLotsDialog::CmFinish);
     OnCommand(id::kAnnul, &GroupLotsDialog::CmAnnul);
     OnCommand(id::kCancel, &GroupLotsDialog::CmCancel);
@@ -180,10 +180,6 @@ void GroupLotsDialog::CmFinish() {
 
 void GroupLotsDialog::CmCancel() {
     ClosingStep();
-}
-
-void GroupLotsDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kGroupLots);
 }
 
 // --- colours --------------------------------------------------------------------------

@@ -35,7 +35,6 @@ class GroupLotsDialog : public platform::Dialog {
     void CmAnnul();               // kAnnul
     void CmFinish();              // kFinish
     void CmCancel();              // kCancel, the close box and Escape
-    void CmHelp();                // kHelp
 
     void Refresh();
     void ChoiceStep();

@@ -27,7 +27,7 @@ GroupsOverviewDialog::GroupsOverviewDialog(platform::Window& parent, Session& se
         OnCommand(id::GroupButton(g), [this, g] { OpenStep(g); });
     }
     RegisterLists(std::make_index_sequence<model::kGroupCount>());
-    OnCommand(id::kHelp, &GroupsOverviewDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kGroupOverview);
 }
 
 template <std::size_t... G>
@@ -106,10 +106,6 @@ void GroupsOverviewDialog::CmEdit() {
 void GroupsOverviewDialog::GroupListNotified(int group, int code) {
     SelectionStep(group);
     if (code == platform::kListDblClick) OpenStep(group);
-}
-
-void GroupsOverviewDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kGroupOverview);
 }
 
 // --- colours --------------------------------------------------------------------------

@@ -35,7 +35,6 @@ class GroupsOverviewDialog : public platform::Dialog {
 
   private:
     void CmEdit();  // kEdit
-    void CmHelp();  // kHelp
     template <int Group>
     void OnGroupList(int code) {  // GroupList(Group)
         GroupListNotified(Group, code);

@@ -171,7 +171,7 @@ MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session, int
             break;
     }
     OnCommand(kIdOk, &MatchInfoDialog::CmOk);
-    OnCommand(kHelp, &MatchInfoDialog::CmHelp);
+    OnHelpButton(kHelp, session_.helpFile, resources::help::kMatchInfo);
 }
 
 // A dialog unwound before its end still gives the cursor back.
@@ -423,10 +423,6 @@ void MatchInfoDialog::CmOk() {
     }
     t.SetResult(match_, entryGoals1_, entryGoals2_, entryPenalties1_, entryPenalties2_);
     if (CanClose()) EndDialog(kIdOk);
-}
-
-void MatchInfoDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kMatchInfo);
 }
 
 // --- painting --------------------------------------------------------------------------------

@@ -42,8 +42,7 @@ class MatchInfoDialog : public platform::Dialog {
     double Scale() const { return scale_; }
 
   private:
-    void CmOk();    // kOk
-    void CmHelp();  // kHelp
+    void CmOk();  // kOk
 
     Outcome ValidateEntry();
     // The boxes about lots and later results; false when one was cancelled.

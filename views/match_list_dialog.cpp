@@ -46,7 +46,7 @@ MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
 
     OnCommand(platform::kIdOk, &MatchListDialog::CmEdit);
     OnNotify(kind_.listId, &MatchListDialog::OnMatchList);
-    OnCommand(kind_.helpId, &MatchListDialog::CmHelp);
+    OnHelpButton(kind_.helpId, session_.helpFile, kind_.helpContext);
     if (kind_.printId != 0) OnCommand(kind_.printId, &MatchListDialog::CmPrint);
 }
 
@@ -134,10 +134,6 @@ void MatchListDialog::OnMatchList(int code) {
     } else if (code == platform::kListDblClick) {
         EditSelected();
     }
-}
-
-void MatchListDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, kind_.helpContext);
 }
 
 void MatchListDialog::CmPrint() {

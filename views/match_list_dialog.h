@@ -228,7 +228,6 @@ class MatchListDialog : public platform::Dialog {
 
   private:
     void CmEdit();  // 1
-    void CmHelp();
     void CmPrint();
 
     bool filled_ = false;  // the first fill (at setup) is done

@@ -26,7 +26,7 @@ TeamsDialog::TeamsDialog(platform::Window& parent, Session& session)
       selectedIndex_(IndexOfTeam(session.currentTeam)) {
     OnNotify(id::kTeams, &TeamsDialog::OnTeamList);
     OnCommand(id::kInfo, &TeamsDialog::CmInfo);
-    OnCommand(id::kHelp, &TeamsDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kTeams);
 }
 
 TeamsDialog::~TeamsDialog() {
@@ -71,10 +71,6 @@ void TeamsDialog::CmInfo() {
     if (selectedIndex_ < 0) return;
     Sys().Help(session_.helpFile, platform::HelpCommand::Context,
                resources::help::TeamTopic(selectedIndex_ + 1));
-}
-
-void TeamsDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kTeams);
 }
 
 void TeamsDialog::Paint(platform::Canvas& dc) {

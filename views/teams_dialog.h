@@ -25,7 +25,6 @@ class TeamsDialog : public platform::Dialog {
   private:
     void OnTeamList(int code);  // kTeams
     void CmInfo();
-    void CmHelp();
 
     Session& session_;
     int selectedIndex_ = -1;

@@ -95,7 +95,7 @@ std::string InGroupsText(const model::GroupList& groups, int singular, int plura
 ThirdsDialog::ThirdsDialog(platform::Window& parent, Session& session)
     : Dialog(parent, d::kName), session_(session) {
     OnNotify(d::kThirds, &ThirdsDialog::OnThirds);
-    OnCommand(d::kHelp, &ThirdsDialog::CmHelp);
+    OnHelpButton(d::kHelp, session_.helpFile, resources::help::kThirds);
     OnCommand(d::kLots, &ThirdsDialog::CmLots);
 }
 
@@ -159,10 +159,6 @@ void ThirdsDialog::OnThirds(int code) {
     Host().SetCurSel(d::kThirds, -1);
 }
 
-void ThirdsDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kThirds);
-}
-
 void ThirdsDialog::CmLots() {
     model::Tournament& t = session_.tournament;
     if (matchesOutstanding_) {
@@ -222,7 +218,7 @@ ThirdLotsDialog::ThirdLotsDialog(platform::Window& parent, Session& session)
     OnCommand(l::kDraw, &ThirdLotsDialog::CmDraw);
     OnCommand(l::kCancel, &ThirdLotsDialog::CmCancel);
     OnNotify(l::kCandidates, &ThirdLotsDialog::OnCandidates);
-    OnCommand(l::kHelp, &ThirdLotsDialog::CmHelp);
+    OnHelpButton(l::kHelp, session_.helpFile, resources::help::kThirdLots);
     OnCommand(l::kFinish, &ThirdLotsDialog::CmFinish);
     OnCommand(l::kAnnul, &ThirdLotsDialog::CmAnnul);
 }
@@ -302,10 +298,6 @@ void ThirdLotsDialog::CmCancel() {
 
 void ThirdLotsDialog::OnCandidates(int code) {
     if (code == platform::kListDblClick) CmDraw();
-}
-
-void ThirdLotsDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kThirdLots);
 }
 
 void ThirdLotsDialog::CmFinish() {

@@ -29,8 +29,7 @@ class ThirdsDialog : public platform::Dialog {
 
   private:
     void OnThirds(int code);  // kThirds
-    void CmHelp();
-    void CmLots();  // kLots
+    void CmLots();            // kLots
     void Refresh();
     void Tell(const std::string& text, int caption);
 
@@ -53,7 +52,6 @@ class ThirdLotsDialog : public platform::Dialog {
     void CmDraw();  // kDraw
     void CmCancel();
     void OnCandidates(int code);
-    void CmHelp();
     void CmFinish();
     void CmAnnul();
     void Refresh();

@@ -57,7 +57,7 @@ TimeConverterDialog::TimeConverterDialog(platform::Window& parent, Session& sess
       session_(session),
       from_(session.referencePlace),
       to_(session.converterPlace) {
-    OnCommand(id::kHelp, &TimeConverterDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kTimeConverter);
     OnNotify(id::kHourScroll, &TimeConverterDialog::CmHourScroll);
     OnNotify(id::kMinuteScroll, &TimeConverterDialog::CmMinuteScroll);
     OnNotify(id::kToPlaces, &TimeConverterDialog::CmToPlaces);
@@ -83,10 +83,6 @@ void TimeConverterDialog::OnDestroy() {
 }
 
 // --- handlers ------------------------------------------------------------------------------
-
-void TimeConverterDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kTimeConverter);
-}
 
 // No carry from one scroll bar into the other: each value wraps round by itself.
 void TimeConverterDialog::CmHourScroll(int code) {

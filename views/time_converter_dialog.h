@@ -22,7 +22,6 @@ class TimeConverterDialog : public platform::Dialog {
     int ToPlace() const { return to_; }
 
   private:
-    void CmHelp();                  // kHelp
     void CmHourScroll(int code);    // kHourScroll
     void CmMinuteScroll(int code);  // kMinuteScroll
     void CmToPlaces(int code);      // kToPlaces

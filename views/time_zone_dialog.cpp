@@ -47,7 +47,7 @@ TimeZoneDialog::TimeZoneDialog(platform::Window& parent, Session& session)
       confirmed_(session.referencePlace) {
     OnCommand(id::kOk, &TimeZoneDialog::CmOk);
     OnCommand(id::kCancel, &TimeZoneDialog::CmCancel);
-    OnCommand(id::kHelp, &TimeZoneDialog::CmHelp);
+    OnHelpButton(id::kHelp, session_.helpFile, resources::help::kTimeZone);
     OnNotify(id::kPlaces, &TimeZoneDialog::CmPlaces);
 }
 
@@ -83,10 +83,6 @@ void TimeZoneDialog::CmCancel() {
         }
     }
     EndDialog(platform::kIdCancel);
-}
-
-void TimeZoneDialog::CmHelp() {
-    Sys().Help(session_.helpFile, platform::HelpCommand::Context, resources::help::kTimeZone);
 }
 
 void TimeZoneDialog::CmPlaces(int code) {

@@ -21,7 +21,6 @@ class TimeZoneDialog : public platform::Dialog {
   private:
     void CmOk();              // kOk
     void CmCancel();          // kCancel, also Escape and the close box
-    void CmHelp();            // kHelp
     void CmPlaces(int code);  // kPlaces
 
     platform::Rect FlagArea() const;
