@@ -82,19 +82,12 @@ class Printout {
     };
     virtual DialogInfo GetDialogInfo() const { return {}; }
     // Before the first page: the canvas of that page and the page size.
-    virtual void SetPrintParams(Canvas& dc, Size pageSize) {
-        (void)dc;
-        pageSize_ = pageSize;
-    }
+    virtual void SetPrintParams(Canvas& dc, Size pageSize) { (void)dc, (void)pageSize; }
     virtual bool HasNextPage(int page) const = 0;
     virtual void PrintPage(Canvas& dc, int page, const Rect& pageRect) = 0;
 
-  protected:
-    Size PageSize() const { return pageSize_; }
-
   private:
     std::string title_;
-    Size pageSize_;
 };
 
 class Printer;
@@ -109,7 +102,6 @@ class PrinterSetupDialog : public Dialog {
 
   protected:
     virtual void CmOk();
-    Printer& ThePrinter() const { return printer_; }
 
   private:
     void CmSetup();

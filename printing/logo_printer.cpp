@@ -19,11 +19,11 @@ LogoPrinterSetupDialog::LogoPrinterSetupDialog(platform::Window& parent, LogoPri
 void LogoPrinterSetupDialog::SetupWindow() {
     PrinterSetupDialog::SetupWindow();
     printer_.SetConfirmed(false);
-    Host().SetCheck(id::kWithLogo, printer_.TheSession().printWithLogo);
+    Host().SetCheck(id::kWithLogo, printer_.Session().printWithLogo);
 }
 
 void LogoPrinterSetupDialog::CmOk() {
-    printer_.TheSession().printWithLogo = Host().IsChecked(id::kWithLogo);
+    printer_.Session().printWithLogo = Host().IsChecked(id::kWithLogo);
     printer_.SetConfirmed(true);
     PrinterSetupDialog::CmOk();
 }

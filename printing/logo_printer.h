@@ -17,7 +17,7 @@ class LogoPrinter : public platform::Printer {
 
     bool Confirmed() const { return confirmed_; }
     void SetConfirmed(bool confirmed) { confirmed_ = confirmed; }
-    views::Session& TheSession() const { return session_; }
+    views::Session& Session() const { return session_; }
 
   protected:
     std::unique_ptr<platform::Dialog> CreateSetupDialog(platform::Window& parent) override;

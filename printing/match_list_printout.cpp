@@ -24,7 +24,7 @@ MatchListPrintout::MatchListPrintout(std::string title, int kind, LogoPrinter& p
     : Printout(std::move(title)),
       kind_(kind == kFinals ? kFinalsBuilt : kind),
       printer_(printer),
-      session_(printer.TheSession()),
+      session_(printer.Session()),
       matches_(matches.begin(), matches.end()) {}
 
 std::vector<MatchListPrintout::Section> MatchListPrintout::SectionsOf(int page) const {

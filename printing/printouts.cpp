@@ -26,14 +26,14 @@ void ProgramPrintouts::PrintGroup(platform::Window& caller, int group, std::span
                                   std::span<const std::string> tableRows) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
         return std::make_unique<GroupPrintout>(std::string(resources::LoadString(kStrGroupTitle)),
-                                               group, printer.TheSession(), matches, tableRows);
+                                               group, printer.Session(), matches, tableRows);
     });
 }
 
 void ProgramPrintouts::PrintBracket(platform::Window& caller) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
         return std::make_unique<BracketPrintout>(
-            std::string(resources::LoadString(kStrBracketTitle)), printer.TheSession());
+            std::string(resources::LoadString(kStrBracketTitle)), printer.Session());
     });
 }
 

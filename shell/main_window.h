@@ -52,7 +52,6 @@ class MainWindow : public platform::FrameWindow {
     void OnLButtonDown(platform::Point p) override;
     void OnMenuIdle(bool f1Down) override;
 
-    bool ContextHelpMode() const { return contextHelpMode_; }
     // appTitle followed by the current results file, or "[neue Ergebnisdatei]".
     void SetResultsCaption();
 

@@ -42,8 +42,6 @@ class PossibleTablesDialog : public platform::Dialog {
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
-    int LastTable() const { return lastTable_; }
-
   private:
     void CmShow();  // kShow
     void OnTable(int code);

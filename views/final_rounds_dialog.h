@@ -59,7 +59,6 @@ class FinalRoundsDialog : public platform::Dialog {
     const BracketBoxes& Boxes() const { return boxes_; }
     // The info line while the mouse rests on a match, else null.
     const MatchInfoLine* InfoLine() const { return infoLine_.get(); }
-    int HighlightedBox() const { return highlightedBox_; }
     const platform::Rect& Highlight() const { return highlight_; }
     // The text of the info line for a box.
     std::string InfoText(int box) const;

@@ -41,8 +41,6 @@ class GroupDialog : public platform::Dialog {
 
     // The group shown now.
     int Group() const { return group_; }
-    // Where the text lines lie, in pixels; repainted after every refresh.
-    const std::array<platform::Rect, 4>& TextLineAreas() const { return textLineAreas_; }
 
   protected:
     // The match information dialog on match.

@@ -22,12 +22,6 @@ class GroupLotsDialog : public platform::Dialog {
     void SetupWindow() override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
-    // The place the candidates are level on; 0 when none is contested.
-    int ContestedPlace() const { return lotsNeeded_ ? contestedPlace_ : 0; }
-    const model::TeamList& Candidates() const { return candidates_; }
-    bool Drawn() const { return drawn_; }
-    bool Completed() const { return completed_; }
-
   private:
     void CmDraw();                // kDraw
     void OnCandidates(int code);  // kCandidates

@@ -397,9 +397,6 @@ bool MatchInfoDialog::ConfirmWarnings() {
 // --- handlers ------------------------------------------------------------------------------
 
 void MatchInfoDialog::CmOk() {
-    // Each press decides afresh: a confirmation given before a cancelled
-    // warning must not carry an entry refused since.
-    accepted_ = false;
     switch (ValidateEntry()) {
         case Outcome::Stay:
             return;
@@ -407,7 +404,6 @@ void MatchInfoDialog::CmOk() {
             if (CanClose()) EndDialog(kIdCancel);
             return;
         case Outcome::Accept:
-            accepted_ = true;
             break;
     }
     if (!ConfirmWarnings()) return;

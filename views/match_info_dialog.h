@@ -36,10 +36,6 @@ class MatchInfoDialog : public platform::Dialog {
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
     const std::string& HeadingText() const { return headingText_; }
-    // True when the last "&OK" ended in a confirmed entry.
-    bool Accepted() const { return accepted_; }
-    // Client width at set-up divided by the template width; places the flags.
-    double Scale() const { return scale_; }
 
   private:
     void CmOk();  // kOk
@@ -63,7 +59,6 @@ class MatchInfoDialog : public platform::Dialog {
     int entryGoals2_ = -1;
     int entryPenalties1_ = -1;
     int entryPenalties2_ = -1;
-    bool accepted_ = false;
     double scale_ = 1.0;
     bool waitCursor_ = false;
 };

@@ -243,9 +243,6 @@ class TeamMatchesDialog : public MatchListDialog {
 
     void SetupWindow() override;
 
-    int ShownTeam() const { return shownTeam_; }
-    int SelectedTeam() const { return selectedTeam_; }
-
   private:
     model::MatchList CurrentMatches() const override;
     void OnTeamList(int code);  // resources::ids::wmuu25::kTeams

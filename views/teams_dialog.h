@@ -17,8 +17,6 @@ class TeamsDialog : public platform::Dialog {
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
-    // The list index of the selected team (team − 1); −1 for none.
-    int SelectedIndex() const { return selectedIndex_; }
     // Where the flag is drawn, in client pixels.
     const platform::Rect& FlagRect() const { return flagRect_; }
 

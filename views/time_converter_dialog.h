@@ -18,9 +18,6 @@ class TimeConverterDialog : public platform::Dialog {
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
-    int FromPlace() const { return from_; }
-    int ToPlace() const { return to_; }
-
   private:
     void CmHourScroll(int code);    // kHourScroll
     void CmMinuteScroll(int code);  // kMinuteScroll

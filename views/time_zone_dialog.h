@@ -16,8 +16,6 @@ class TimeZoneDialog : public platform::Dialog {
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
 
-    int SelectedPlace() const { return selected_; }
-
   private:
     void CmOk();              // kOk
     void CmCancel();          // kCancel, also Escape and the close box

@@ -129,7 +129,7 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
         std::sort(table.begin(), table.end());
         return Print("Gruppenausdruck", [&](printing::LogoPrinter& printer) {
             return std::make_unique<printing::GroupPrintout>("Gruppenausdruck", group,
-                                                             printer.TheSession(), matches, table);
+                                                             printer.Session(), matches, table);
         });
     }
 
@@ -228,7 +228,7 @@ TEST_P(PdfPrintout, BracketOnOnePageAfterThe1994WorldCup) {
     views::testing::Play1994(session_.tournament);
     const fs::path pdf = Print("Finalrunden drucken", [&](printing::LogoPrinter& printer) {
         return std::make_unique<printing::BracketPrintout>("Finalrunden drucken",
-                                                           printer.TheSession());
+                                                           printer.Session());
     });
     ASSERT_EQ(PageCount(pdf), 1);
     const std::string text = PageText(pdf, 1);
