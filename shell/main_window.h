@@ -44,7 +44,7 @@ class MainWindow : public platform::FrameWindow {
     void OnMenuIdle(bool f1Down) override;
 
     bool ContextHelpMode() const { return contextHelpMode_; }
-    // appTitle followed by the current results file, or "[neue Ergebnisdatei]".
+    // appTitle followed by the current results file, or strings::kCaptionNewResults.
     void SetResultsCaption();
 
   private:

@@ -21,7 +21,7 @@ namespace l = resources::ids::wmuu17;
 
 namespace strings = resources::strings;
 
-// " Keine …", " Eine …" or " n  Mannschaften …".
+// The line for none, for one, or the count and the line for more.
 std::string CountLine(int count, int none, int one, int more) {
     if (count == 0) return std::string(LoadString(none));
     if (count == 1) return std::string(LoadString(one));
