@@ -4,13 +4,14 @@
 
 #include "printing/page_layout.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/bracket.h"
 #include "views/session.h"
 
 namespace printing {
 namespace {
 
-constexpr int kStrTitle = 128;  // "Spiele der Finalrunden"
+namespace strings = resources::strings;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void BracketPrintout::PrintPage(platform::Canvas& dc, int page, const platform::
     // The title's top at one line height; the canvas places text by its bottom.
     dc.SelectFont(fonts.large);
     const int large = LineHeight(dc);
-    dc.TextOut(x0, 2 * large, resources::LoadString(kStrTitle));
+    dc.TextOut(x0, 2 * large, resources::LoadString(strings::kFinalRoundsTitle));
 
     const platform::Rect bracket{x0, 3 * large, pageRect.right * 3 / 4, pageRect.bottom * 5 / 6};
     dc.SelectFont(bracketFonts.normal);

@@ -6,6 +6,7 @@
 #include "printing/page_layout.h"
 #include "resources/format.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/group_dialog.h"
 #include "views/rows.h"
 #include "views/session.h"
@@ -13,9 +14,7 @@
 namespace printing {
 namespace {
 
-constexpr int kStrMatchesTitle = 80;  // "Spiele der Gruppe %c"
-constexpr int kStrTableTitle = 81;    // "Tabelle der Gruppe %c"
-constexpr int kTableHeading = 82;     // "Pl\tMannschaft\tSp\tg\tu\tv\tTore\tPunkte"
+namespace strings = resources::strings;
 
 std::string Titled(int format, int group) {
     const long long letter = model::Tournament::GroupLetter(group);
@@ -61,7 +60,7 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     dc.SelectFont(fonts.large);
     const int large = LineHeight(dc);
     int y = large;
-    dc.TextOut(x0, y + large, Titled(kStrMatchesTitle, group_));
+    dc.TextOut(x0, y + large, Titled(strings::kGroupMatchesTitle, group_));
     y += 2 * large;
 
     PrintMatchTable(dc, fonts, rows, matches_, x0, y, tabScale);
@@ -69,14 +68,14 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     // The table, its rows as the dialog shows them: in order of place.
     dc.SelectFont(fonts.large);
     y += large;
-    dc.TextOut(x0, y + large, Titled(kStrTableTitle, group_));
+    dc.TextOut(x0, y + large, Titled(strings::kGroupTableTitle, group_));
     y += large;
 
     dc.SelectFont(fonts.bold);
     const int bold = LineHeight(dc);
     y += bold;
     const views::Row first = rows.TableRow(0, group_, tabScale);
-    const std::string_view heading = resources::LoadString(kTableHeading);
+    const std::string_view heading = resources::LoadString(strings::kGroupTableHeading);
     dc.TabbedTextOut(x0, y + bold, heading, TableStops(first), x0);
     const int width = dc.TabbedTextExtent(heading, TableStops(first)).cx;
     y += bold + bold / 2;

@@ -5,13 +5,13 @@
 #include "printing/logo_printer.h"
 #include "printing/page_layout.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/rows.h"
 
 namespace printing {
 namespace {
 
-constexpr int kGroupMatches = 73, kRoundOf16 = 74, kQuarterFinals = 75, kSemiFinals = 76,
-              kThirdPlace = 77, kFinal = 78;
+namespace strings = resources::strings;
 
 constexpr int kAllMatches = 100, kGroupMatchList = 101, kFinals = 105, kFinalsBuilt = 106;
 
@@ -30,20 +30,24 @@ MatchListPrintout::MatchListPrintout(std::string title, int kind, LogoPrinter& p
 std::vector<MatchListPrintout::Section> MatchListPrintout::SectionsOf(int page) const {
     switch (kind_) {
         case kAllMatches:
-            if (page == 1) return {{kGroupMatches, 1, 36}};
-            if (page == 2) return {{kRoundOf16, 37, 44}, {kQuarterFinals, 45, 48}};
-            return {{kSemiFinals, 49, 50}, {kThirdPlace, 51, 51}, {kFinal, 52, 52}};
+            if (page == 1) return {{strings::kSectionGroupMatches, 1, 36}};
+            if (page == 2)
+                return {{strings::kSectionRoundOf16, 37, 44},
+                        {strings::kSectionQuarterFinals, 45, 48}};
+            return {{strings::kSectionSemiFinals, 49, 50},
+                    {strings::kSectionThirdPlace, 51, 51},
+                    {strings::kSectionFinal, 52, 52}};
         case kGroupMatchList:
-            return {{kGroupMatches, 1, 36}};
+            return {{strings::kSectionGroupMatches, 1, 36}};
         case 102:
-            return {{kRoundOf16, 1, 8}};
+            return {{strings::kSectionRoundOf16, 1, 8}};
         case 103:
-            return {{kQuarterFinals, 1, 4}};
+            return {{strings::kSectionQuarterFinals, 1, 4}};
         case 104:
-            return {{kSemiFinals, 1, 2}};
+            return {{strings::kSectionSemiFinals, 1, 2}};
         case kFinalsBuilt:
         case kFinals:
-            return {{kThirdPlace, 1, 1}, {kFinal, 2, 2}};
+            return {{strings::kSectionThirdPlace, 1, 1}, {strings::kSectionFinal, 2, 2}};
         default:
             return {};
     }

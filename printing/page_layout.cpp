@@ -5,12 +5,13 @@
 #include <string>
 
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/picture.h"
 
 namespace printing {
 namespace {
 
-constexpr int kMatchHeading = 79;  // "Nr.\tMannschaft 1\tMannschaft 2\tDatum\tZeit\tErgebnis"
+namespace strings = resources::strings;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ void PrintMatchTable(platform::Canvas& dc, const PrintFonts& fonts, const views:
     dc.SelectFont(fonts.bold);
     const int bold = LineHeight(dc);
     const std::vector<int> stops = WidenTimeColumn(rows.MatchRow(matches.front(), tabScale));
-    const std::string_view heading = resources::LoadString(kMatchHeading);
+    const std::string_view heading = resources::LoadString(strings::kMatchTableHeading);
     dc.TabbedTextOut(x0, y + bold, heading, stops, x0);
     const int width = dc.TabbedTextExtent(heading, stops).cx;
     y += bold + bold / 2;

@@ -5,12 +5,12 @@
 #include "printing/logo_printer.h"
 #include "printing/match_list_printout.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 
 namespace printing {
 namespace {
 
-constexpr int kStrGroupTitle = 87;    // "Gruppenausdruck"
-constexpr int kStrBracketTitle = 92;  // "Finalrunden drucken"
+namespace strings = resources::strings;
 
 }  // namespace
 
@@ -25,15 +25,16 @@ void ProgramPrintouts::PrintMatchList(platform::Window& caller, int kind, int ti
 void ProgramPrintouts::PrintGroup(platform::Window& caller, int group, std::span<const int> matches,
                                   std::span<const std::string> tableRows) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
-        return std::make_unique<GroupPrintout>(std::string(resources::LoadString(kStrGroupTitle)),
-                                               group, printer.Session(), matches, tableRows);
+        return std::make_unique<GroupPrintout>(
+            std::string(resources::LoadString(strings::kPrintGroupTitle)), group, printer.Session(),
+            matches, tableRows);
     });
 }
 
 void ProgramPrintouts::PrintBracket(platform::Window& caller) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
         return std::make_unique<BracketPrintout>(
-            std::string(resources::LoadString(kStrBracketTitle)), printer.Session());
+            std::string(resources::LoadString(strings::kPrintBracketTitle)), printer.Session());
     });
 }
 

@@ -52,7 +52,7 @@ class MainWindow : public platform::FrameWindow {
     void OnLButtonDown(platform::Point p) override;
     void OnMenuIdle(bool f1Down) override;
 
-    // appTitle followed by the current results file, or "[neue Ergebnisdatei]".
+    // appTitle followed by the current results file, or strings::kCaptionNewResults.
     void SetResultsCaption();
 
   private:

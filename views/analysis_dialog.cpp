@@ -7,6 +7,7 @@
 #include "resources/dialogs/wmuu16_beispiel_fuer_musterer.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/rows.h"
 
@@ -20,23 +21,7 @@ namespace analysis_id = resources::ids::wmuu12;
 namespace tables_id = resources::ids::wmuu13;
 namespace example_id = resources::ids::wmuu16;
 
-// Strings.
-constexpr int kTextLotsPending = 833;  // complete, the order is still to be drawn
-constexpr int kCaptionAnalysis = 834;
-constexpr int kTextOrderFixed = 835;
-constexpr int kCaptionFinalTables = 836;
-constexpr int kTextTooFewMatches = 837;
-constexpr int kMatchesTitle = 838;
-constexpr int kTableTitle = 839;
-constexpr int kThirdStatusLines = 840;  // + status 0..3
-constexpr int kNeedsLots = 844;
-constexpr int kDrawnByLot = 845;
-constexpr int kCurrentTableTitle = 865;
-constexpr int kPossibleTablesTitle = 866;
-constexpr int kTextNoTables = 867;
-constexpr int kCaptionNoTables = 868;
-constexpr int kExampleTitle = 928;
-constexpr int kExampleTitleEnd = 929;
+namespace strings = resources::strings;
 
 int ClampedGroup(int group) {
     return group >= 1 && group <= model::kGroupCount ? group : 1;
@@ -79,22 +64,22 @@ void AnalysisDialog::SetupWindow() {
     const model::Tournament& tournament = session_.tournament;
     host.ResetContent(analysis_id::kTable);
     host.ResetContent(analysis_id::kMatches);
-    host.SetText(analysis_id::kMatchesTitle, GroupTitle(kMatchesTitle, group_));
-    host.SetText(analysis_id::kTableTitle, GroupTitle(kTableTitle, group_));
+    host.SetText(analysis_id::kMatchesTitle, GroupTitle(strings::kAnalysisMatchesTitle, group_));
+    host.SetText(analysis_id::kTableTitle, GroupTitle(strings::kAnalysisTableTitle, group_));
 
     std::string status;
     if (tournament.GroupComplete(group_)) {
         if (tournament.RankStateOf(group_) == model::RankState::ByLot) {
-            status = LoadString(kDrawnByLot);
+            status = LoadString(strings::kAnalysisDrawnByLot);
         } else if (tournament.RankStateOf(group_) == model::RankState::Computed &&
                    tournament.GroupNeedsLots(group_)) {
-            status = LoadString(kNeedsLots);
+            status = LoadString(strings::kAnalysisNeedsLots);
         }
     }
     host.SetText(analysis_id::kStatusLine, status);
     // Where the group's third stands among the thirds of all groups.
-    host.SetText(analysis_id::kThirdLine,
-                 LoadString(kThirdStatusLines + StatusIndex(tournament.ThirdStatus(group_))));
+    host.SetText(analysis_id::kThirdLine, LoadString(strings::kAnalysisThirdEliminated +
+                                                     StatusIndex(tournament.ThirdStatus(group_))));
 
     const model::MatchList matches = tournament.ListGroupMatches(group_, false);
     const RowBuilder rows(session_);
@@ -109,13 +94,13 @@ void AnalysisDialog::CmFinalTables() {
     };
     if (tournament.GroupComplete(group_)) {
         if (tournament.GroupNeedsLots(group_))
-            tell(kTextLotsPending, kCaptionAnalysis);
+            tell(strings::kAnalysisLotsPending, strings::kCaptionAnalysis);
         else
-            tell(kTextOrderFixed, kCaptionFinalTables);
+            tell(strings::kAnalysisOrderFixed, strings::kCaptionFinalTables);
         return;
     }
     if (!tournament.HasPossibleTables(group_)) {
-        tell(kTextTooFewMatches, kCaptionFinalTables);
+        tell(strings::kAnalysisTooFewMatches, strings::kCaptionFinalTables);
         return;
     }
     PossibleTablesDialog tables(*this, session_, group_);
@@ -151,8 +136,8 @@ PossibleTablesDialog::PossibleTablesDialog(platform::Window& parent, Session& se
 void PossibleTablesDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     const model::Tournament& tournament = session_.tournament;
-    host.SetText(tables_id::kTableTitle, GroupTitle(kCurrentTableTitle, group_));
-    host.SetText(tables_id::kPossibleTitle, GroupTitle(kPossibleTablesTitle, group_));
+    host.SetText(tables_id::kTableTitle, GroupTitle(strings::kAnalysisCurrentTable, group_));
+    host.SetText(tables_id::kPossibleTitle, GroupTitle(strings::kAnalysisPossibleTables, group_));
     for (int n = 1; n <= 4; ++n) {
         host.SetText(tables_id::TeamHeading(n),
                      tournament.TeamAt(model::Tournament::TeamAtPosition(group_, n - 1)).name);
@@ -175,8 +160,8 @@ void PossibleTablesDialog::CmShow() {
     const int selected = host.CurSel(tables_id::kPossibleTables);
     const int shown = selected >= 0 ? selected : 0;
     if (!session_.tournament.HasPossibleTables(group_)) {
-        Sys().MessageBox(this, LoadString(kTextNoTables), LoadString(kCaptionNoTables),
-                         platform::kMbOk);
+        Sys().MessageBox(this, LoadString(strings::kAnalysisNoTables),
+                         LoadString(strings::kCaptionAnalysisNoTables), platform::kMbOk);
         return;
     }
     ExampleTableDialog example(*this, session_, group_, shown, lastTable_);
@@ -228,8 +213,9 @@ void ExampleTableDialog::Refresh() {
                    example_id::kSecondGoals1, example_id::kSecondGoals2}) {
         host.SetText(id, "");
     }
-    host.SetText(example_id::kTitle, GroupTitle(kExampleTitle, group_) + ' ' +
-                                         std::string(LoadString(kExampleTitleEnd)));
+    host.SetText(example_id::kTitle,
+                 GroupTitle(strings::kAnalysisExampleTitle, group_) + ' ' +
+                     std::string(LoadString(strings::kAnalysisExampleTitleEnd)));
 
     // The tables may have changed since the opener counted them.
     const auto tables = tournament.ListPossibleTables(group_);

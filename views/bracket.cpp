@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/rows.h"
 
 namespace views {
 namespace {
 
-constexpr int kStrRoundOf16 = 130;
-constexpr int kStrQuarterFinal = 131;
-constexpr int kStrSemiFinal = 132;
-constexpr int kStrThirdPlace = 133;
-constexpr int kStrFinal = 134;
-constexpr int kStrUnknownTeam = 136;  // eighteen full stops
-constexpr int kStrChampion = 963;
-constexpr int kStrRunnerUp = 964;
-constexpr int kStrThird = 965;
+namespace strings = resources::strings;
 
 constexpr int kFinal = 52;
 constexpr int kThirdPlaceMatch = 51;
@@ -54,7 +47,7 @@ constexpr int kTimeField = 4;
 constexpr int kResultField = 5;
 
 std::string UnknownTeam() {
-    return std::string(resources::LoadString(kStrUnknownTeam));
+    return std::string(resources::LoadString(strings::kBracketUnknownTeam));
 }
 
 std::string NameOr(const model::Tournament& t, int team, const std::string& otherwise) {
@@ -146,10 +139,10 @@ struct ColumnLayout {
 };
 
 constexpr ColumnLayout kColumns[] = {
-    {{40, 39, 41, 42, 44, 37, 43, 38}, 8, kStrRoundOf16},
-    {{48, 46, 47, 45}, 4, kStrQuarterFinal},
-    {{50, 49}, 2, kStrSemiFinal},
-    {{kFinal}, 1, kStrFinal},
+    {{40, 39, 41, 42, 44, 37, 43, 38}, 8, strings::kBracketRoundOf16},
+    {{48, 46, 47, 45}, 4, strings::kBracketQuarterFinal},
+    {{50, 49}, 2, strings::kBracketSemiFinal},
+    {{kFinal}, 1, strings::kBracketFinal},
 };
 
 }  // namespace
@@ -180,11 +173,11 @@ int KnockoutLoser(const model::Match& m) {
 }
 
 std::string_view BracketStageName(int box) {
-    int id = kStrRoundOf16;
-    if (box >= 8) id = kStrQuarterFinal;
-    if (box >= 12) id = kStrSemiFinal;
-    if (box == 14) id = kStrFinal;
-    if (box == 15) id = kStrThirdPlace;
+    int id = strings::kBracketRoundOf16;
+    if (box >= 8) id = strings::kBracketQuarterFinal;
+    if (box >= 12) id = strings::kBracketSemiFinal;
+    if (box == 14) id = strings::kBracketFinal;
+    if (box == 15) id = strings::kBracketThirdPlace;
     return resources::LoadString(id);
 }
 
@@ -224,8 +217,8 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         const int tb = Column::CharHeight(dc);
         const int xc = x + w + w / 9;
         const int yc = y + g / 2;
-        dc.TextOut(xc, yc - tb, resources::LoadString(kStrChampion));
-        dc.TextOut(xc, yc + 3 * tb, resources::LoadString(kStrRunnerUp));
+        dc.TextOut(xc, yc - tb, resources::LoadString(strings::kBracketChampion));
+        dc.TextOut(xc, yc + 3 * tb, resources::LoadString(strings::kBracketRunnerUp));
         if (printing) dc.SelectFont(fonts.normal);
         const int tn = Column::CharHeight(dc);
         const model::Match& final = t.MatchAt(kFinal);
@@ -244,7 +237,7 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         const int y51 = y3 + g3 / 2;
         // The column step left the normal font selected: the label is placed
         // as the champions' are, a bold line above, but not set in bold.
-        dc.TextOut(xc, y51 - tb, resources::LoadString(kStrThird));
+        dc.TextOut(xc, y51 - tb, resources::LoadString(strings::kBracketThird));
         dc.TextOut(xc, y51 + tn / 2,
                    NameOr(t, KnockoutWinner(t.MatchAt(kThirdPlaceMatch)), UnknownTeam()));
     }

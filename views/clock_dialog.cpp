@@ -6,6 +6,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "timezones/kickoff.h"
 #include "views/colors.h"
 #include "views/long_date.h"
@@ -20,8 +21,7 @@ namespace {
 
 namespace id = resources::ids::wmuu09;
 
-// Strings.
-constexpr int kPlaceLine = 97;  // " Zeit in %s"
+namespace strings = resources::strings;
 
 // The map's corner in dialog units and its width in scale units: 50 less than
 // the 300 the labels were laid out on, whatever room the dialog gives right of it.
@@ -46,7 +46,7 @@ void ClockDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     scale_ = static_cast<double>(ClientRect().Width()) / Template()->cx;
     const model::Tournament& t = session_.tournament;
-    host.SetText(id::kPlaceLine, resources::Format(LoadString(kPlaceLine),
+    host.SetText(id::kPlaceLine, resources::Format(LoadString(strings::kClockPlaceLine),
                                                    {t.PlaceAt(session_.referencePlace).name}));
     for (int v = 1; v <= model::kVenueCount; ++v) host.SetText(id::VenueCity(v), t.VenueAt(v).city);
     Tick();

@@ -6,6 +6,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/match_info.h"
 #include "views/printouts.h"
@@ -15,8 +16,8 @@ namespace {
 
 namespace id = resources::ids::wmhauptr;
 
-constexpr int kStrInfoLine = 135;  // "Spiel %i: %s, %s, %s, %s  %s"
-constexpr int kFrameWidth = 3;     // the pen of the highlight frame
+namespace strings = resources::strings;
+constexpr int kFrameWidth = 3;  // the pen of the highlight frame
 constexpr char kInfoLineName[] = "info";
 
 platform::Pen FramePen() {
@@ -93,7 +94,7 @@ std::string FinalRoundsDialog::InfoText(int box) const {
     const model::Venue& venue = t.VenueAt(t.MatchAt(match).venue);
     const MatchWhenOrResult when = MatchInfoTexts(session_, match);
     return resources::Format(
-        resources::LoadString(kStrInfoLine),
+        resources::LoadString(strings::kBracketInfoLine),
         {match, BracketStageName(box), venue.city, venue.stadium, when.first, when.second});
 }
 

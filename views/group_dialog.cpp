@@ -7,6 +7,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/analysis_dialog.h"
 #include "views/colors.h"
 #include "views/group_lots_dialog.h"
@@ -27,18 +28,7 @@ namespace id = resources::ids::wmuu05;
 constexpr std::array<int, 4> kTextLines = {id::kMatchesTitle, id::kTableTitle, id::kStatusLine1,
                                            id::kStatusLine2};
 
-constexpr int kStrMatchesTitle = 80;      // "Spiele der Gruppe %c"
-constexpr int kStrTableTitle = 81;        // "Tabelle der Gruppe %c"
-constexpr int kStrMustDraw = 83;          // "In dieser Gruppe muß gelost werden"
-constexpr int kStrDrawn = 84;             // "Die Rangfolge dieser Gruppe wurde ausgelost"
-constexpr int kStrThirdQualified = 85;    // "Die drittplazierte Mannschaft ist qualifiziert"
-constexpr int kStrThirdEliminated = 86;   // "Die drittplazierte Mannschaft ist ausgeschieden"
-constexpr int kStrDrawAgain = 88;         // "Die Rangfolge wurde durch Losen bestimmt. ..."
-constexpr int kCaptionLots = 89;          // "Losverfahren"
-constexpr int kStrUnambiguous = 90;       // "Die Rangfolge ist eindeutig. ..."
-constexpr int kStrNotComplete = 91;       // "Es sind noch nicht alle Spiele gespielt. ..."
-constexpr int kStrThirdLots = 38;         // a lot among the thirds is deleted
-constexpr int kStrRoundOf16Results = 39;  // results from the round of 16 on may be deleted
+namespace strings = resources::strings;
 
 std::string Titled(int format, int group) {
     const long long letter = model::Tournament::GroupLetter(group);
@@ -52,17 +42,17 @@ GroupStatusLines StatusLinesOf(const model::Tournament& t, int group) {
     if (t.GroupComplete(group)) {
         const model::RankState state = t.RankStateOf(group);
         if (state == model::RankState::ByLot) {
-            lines.line1 = LoadString(kStrDrawn);
+            lines.line1 = LoadString(strings::kGroupDrawn);
         } else if (state == model::RankState::Computed && t.GroupNeedsLots(group)) {
-            lines.line1 = LoadString(kStrMustDraw);
+            lines.line1 = LoadString(strings::kGroupMustDraw);
         }
     }
     switch (t.ShownThirdStatus(group)) {
         case model::Status::Qualified:
-            lines.line2 = LoadString(kStrThirdQualified);
+            lines.line2 = LoadString(strings::kGroupThirdQualified);
             break;
         case model::Status::Eliminated:
-            lines.line2 = LoadString(kStrThirdEliminated);
+            lines.line2 = LoadString(strings::kGroupThirdEliminated);
             break;
         default:
             break;
@@ -127,8 +117,8 @@ void GroupDialog::EmptyLists() {
 void GroupDialog::FillTexts() {
     platform::WindowHost& host = Host();
     const int g = group_;
-    host.SetText(id::kMatchesTitle, Titled(kStrMatchesTitle, g));
-    host.SetText(id::kTableTitle, Titled(kStrTableTitle, g));
+    host.SetText(id::kMatchesTitle, Titled(strings::kGroupMatchesTitle, g));
+    host.SetText(id::kTableTitle, Titled(strings::kGroupTableTitle, g));
     const GroupStatusLines lines = StatusLinesOf(session_.tournament, g);
     host.SetText(id::kStatusLine1, ' ' + lines.line1);
     host.SetText(id::kStatusLine2, ' ' + lines.line2);
@@ -189,13 +179,14 @@ void GroupDialog::EditSelected() {
 
 bool GroupDialog::ConfirmLots() {
     auto confirmed = [this](int text) {
-        return Sys().MessageBox(this, LoadString(text), LoadString(kCaptionLots),
+        return Sys().MessageBox(this, LoadString(text), LoadString(strings::kCaptionGroupLots),
                                 platform::kMbOkCancel) == kIdOk;
     };
-    if (session_.tournament.AnyThirdLot() && !confirmed(kStrThirdLots)) return false;
+    if (session_.tournament.AnyThirdLot() && !confirmed(strings::kThirdLotsDeleted)) return false;
     const model::MatchRange roundOf16 = model::MatchesOf(model::Round::RoundOf16);
     for (int m = roundOf16.first; m <= roundOf16.last; ++m) {
-        if (session_.tournament.MatchAt(m).HasResult()) return confirmed(kStrRoundOf16Results);
+        if (session_.tournament.MatchAt(m).HasResult())
+            return confirmed(strings::kKnockoutResultsAtRisk);
     }
     return true;
 }
@@ -221,19 +212,21 @@ void GroupDialog::CmLots() {
     model::Tournament& t = session_.tournament;
     const int g = group_;
     auto tell = [this](int text) {
-        Sys().MessageBox(this, LoadString(text), LoadString(kCaptionLots), platform::kMbOk);
+        Sys().MessageBox(this, LoadString(text), LoadString(strings::kCaptionGroupLots),
+                         platform::kMbOk);
     };
     if (!t.GroupComplete(g)) {
-        tell(kStrNotComplete);
+        tell(strings::kGroupNotComplete);
         return;
     }
     if (t.GroupNeedsLots(g)) {
         if (!ConfirmLots()) return;
     } else if (t.RankStateOf(g) != model::RankState::ByLot) {
-        tell(kStrUnambiguous);
+        tell(strings::kGroupUnambiguous);
         return;
     } else {
-        if (Sys().MessageBox(this, LoadString(kStrDrawAgain), LoadString(kCaptionLots),
+        if (Sys().MessageBox(this, LoadString(strings::kGroupDrawAgain),
+                             LoadString(strings::kCaptionGroupLots),
                              platform::kMbOkCancel) != kIdOk ||
             !ConfirmLots()) {
             return;

@@ -4,6 +4,7 @@
 
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/rows.h"
 
@@ -18,22 +19,7 @@ namespace {
 
 namespace id = resources::ids::wmuu10;
 
-constexpr int kStrInGroup = 801;          // " In der Gruppe"
-constexpr int kStrTwoCandidates = 802;    // "gibt es 2 Bewerber um Platz"
-constexpr int kStrThreeCandidates = 803;  // "gibt es 3 Bewerber um Platz"
-constexpr int kStrFourCandidates = 804;   // "gibt es 4 Bewerber um Platz"
-constexpr int kStrYourChoice = 805;       // " Ihre Wahl "
-constexpr int kStrFinished = 806;         // " Losen beendet"
-constexpr int kStrAnnul = 807;            // "Sollen die Eingaben gelöscht werden?"
-constexpr int kCaptionAnnul = 808;        // "Losverfahren - Annullieren"
-constexpr int kStrCancel = 809;           // "Beim Abbrechen des Losverfahrens werden ..."
-constexpr int kCaptionCancel = 810;       // "Losverfahren - Abbrechen"
-constexpr int kStrUnfinished = 811;       // "Sie führen das Losverfahren zu Ende ..."
-constexpr int kCaptionFinish = 812;       // "Losverfahren - Beenden"
-constexpr int kStrTakesPlace = 813;       // "kommt auf Rang"
-constexpr int kStrUnambiguous = 814;      // "Die Rangfolge ist eindeutig. ..."
-constexpr int kCaptionDraw = 815;         // "Losverfahren - Losen"
-constexpr int kStrTableOfGroup = 816;     // " Tabelle der Gruppe"
+namespace strings = resources::strings;
 
 // Places from 1 to 3 can be contested; a tie for the last place decides nothing.
 constexpr int kLastContestedPlace = 3;
@@ -66,7 +52,8 @@ void GroupLotsDialog::Refresh() {
     const char letter = model::Tournament::GroupLetter(g);
     host.ResetContent(id::kCandidates);
     host.ResetContent(id::kTable);
-    host.SetText(id::kTableTitle, std::string(LoadString(kStrTableOfGroup)) + ' ' + letter + ' ');
+    host.SetText(id::kTableTitle,
+                 std::string(LoadString(strings::kGroupLotsTableTitle)) + ' ' + letter + ' ');
 
     const RowBuilder rows(session_);
     for (int position = 0; position < 4; ++position) {
@@ -88,36 +75,38 @@ void GroupLotsDialog::Refresh() {
     if (!lotsNeeded_) {
         completed_ = true;
         contestedPlace_ = 0;
-        host.SetText(id::kContestLine, LoadString(kStrFinished));
+        host.SetText(id::kContestLine, LoadString(strings::kGroupLotsFinished));
         host.SetText(id::kChoiceLabel, "");
         return;
     }
     for (int team : candidates_) host.AddString(id::kCandidates, t.TeamAt(team).name);
     host.SetCurSel(id::kCandidates, 0);
-    constexpr int kCountTexts[] = {kStrTwoCandidates, kStrThreeCandidates, kStrFourCandidates};
+    constexpr int kCountTexts[] = {strings::kGroupLotsTwoCandidates,
+                                   strings::kGroupLotsThreeCandidates,
+                                   strings::kGroupLotsFourCandidates};
     const int count = kCountTexts[candidates_.size() - 2];
-    host.SetText(id::kContestLine, std::string(LoadString(kStrInGroup)) + ' ' + letter + ' ' +
-                                       std::string(LoadString(count)) + ' ' +
+    host.SetText(id::kContestLine, std::string(LoadString(strings::kGroupLotsInGroup)) + ' ' +
+                                       letter + ' ' + std::string(LoadString(count)) + ' ' +
                                        std::to_string(contestedPlace_));
-    host.SetText(id::kChoiceLabel, std::string(LoadString(kStrYourChoice)) + " :");
+    host.SetText(id::kChoiceLabel, std::string(LoadString(strings::kGroupLotsYourChoice)) + " :");
 }
 
 // --- the choice -------------------------------------------------------------------------
 
 void GroupLotsDialog::ChoiceStep() {
     if (!lotsNeeded_) {
-        Sys().MessageBox(this, LoadString(kStrUnambiguous), LoadString(kCaptionDraw),
-                         platform::kMbOk);
+        Sys().MessageBox(this, LoadString(strings::kGroupLotsUnambiguous),
+                         LoadString(strings::kCaptionGroupLotsDraw), platform::kMbOk);
         return;
     }
     const int chosen = Host().CurSel(id::kCandidates);
     if (chosen < 0 || chosen >= candidates_.size()) return;
     const int team = candidates_[chosen];
     const std::string question = std::string(session_.tournament.TeamAt(team).name) + ' ' +
-                                 std::string(LoadString(kStrTakesPlace)) + ' ' +
+                                 std::string(LoadString(strings::kGroupLotsTakesPlace)) + ' ' +
                                  std::to_string(contestedPlace_) + '.';
-    if (Sys().MessageBox(this, question, LoadString(kStrYourChoice), platform::kMbOkCancel) !=
-        kIdOk) {
+    if (Sys().MessageBox(this, question, LoadString(strings::kGroupLotsYourChoice),
+                         platform::kMbOkCancel) != kIdOk) {
         return;
     }
     drawn_ = true;
@@ -132,13 +121,14 @@ void GroupLotsDialog::ClosingStep() {
     bool close = true;
     if (!closingByFinish_) {
         if (drawn_) {
-            close = Sys().MessageBox(this, LoadString(kStrCancel), LoadString(kCaptionCancel),
+            close = Sys().MessageBox(this, LoadString(strings::kGroupLotsCancel),
+                                     LoadString(strings::kCaptionGroupLotsCancel),
                                      platform::kMbOkCancel) == kIdOk;
             if (close) session_.tournament.ClearGroupLots(Group());
         }
     } else if (drawn_ && !completed_) {
-        Sys().MessageBox(this, LoadString(kStrUnfinished), LoadString(kCaptionFinish),
-                         platform::kMbOk);
+        Sys().MessageBox(this, LoadString(strings::kGroupLotsUnfinished),
+                         LoadString(strings::kCaptionGroupLotsFinish), platform::kMbOk);
         close = false;
     }
     if (drawn_) session_.tournament.RefreshAfterGroupChange(Group());
@@ -164,7 +154,8 @@ void GroupLotsDialog::OnTable(int code) {
 }
 
 void GroupLotsDialog::CmAnnul() {
-    if (Sys().MessageBox(this, LoadString(kStrAnnul), LoadString(kCaptionAnnul),
+    if (Sys().MessageBox(this, LoadString(strings::kGroupLotsAnnul),
+                         LoadString(strings::kCaptionGroupLotsAnnul),
                          platform::kMbYesNo) != kIdYes) {
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/group_dialog.h"
 #include "views/match_list_dialog.h"
@@ -13,7 +14,7 @@ namespace {
 
 namespace id = resources::ids::wmuu03;
 
-constexpr int kStrAll = 93;  // "Alle"
+namespace strings = resources::strings;
 constexpr std::string_view kSeparator = "-------------------";
 
 }  // namespace
@@ -39,7 +40,7 @@ void GroupsOverviewDialog::RegisterLists(std::index_sequence<G...>) {
 
 void GroupsOverviewDialog::SetupWindow() {
     platform::WindowHost& host = Host();
-    const std::string_view all = resources::LoadString(kStrAll);
+    const std::string_view all = resources::LoadString(strings::kOverviewAll);
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const int list = id::GroupList(g);
         host.ResetContent(list);

@@ -2,16 +2,17 @@
 
 #include "resources/format.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 
 namespace views {
 
 namespace {
-constexpr int kDayFirstMonths = 99;     // + month: "%2d. Juni 1994"
-constexpr int kMonthFirstMonths = 199;  // + month: "Juni, %d 1994"
+namespace strings = resources::strings;
 }  // namespace
 
 std::string FormatLongDate(int day, int month, const timezones::RegionalFormat& format) {
-    const int base = format.monthBeforeDay ? kMonthFirstMonths : kDayFirstMonths;
+    const int base =
+        format.monthBeforeDay ? strings::kMonthFirstJanuary - 1 : strings::kDayFirstJanuary - 1;
     return resources::Format(resources::LoadString(base + month), {day});
 }
 

@@ -7,6 +7,7 @@
 #include "resources/dialogs/wmuu01_spiele_alle_info.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "timezones/kickoff.h"
 #include "views/colors.h"
 #include "views/picture.h"
@@ -45,44 +46,7 @@ using resources::ids::wmuu01::kTeam2Flag;
 constexpr int kEntryFields[] = {kGoals1, kGoals2, kPenalties1, kPenalties2};
 constexpr int kFieldChars = 2;
 
-// Strings.
-constexpr int kStrGroupMatch = 1;
-constexpr int kStrRoundOf16 = 2;
-constexpr int kStrQuarterFinal = 3;
-constexpr int kStrSemiFinal = 4;
-constexpr int kStrThirdPlace = 5;
-constexpr int kStrFinal = 6;
-constexpr int kStrShootOut = 7;
-constexpr int kStrClock = 8;
-constexpr int kCaptionTooEarly = 17;
-constexpr int kTextTooEarly = 18;
-constexpr int kCaptionMissing = 19;
-constexpr int kTextShootOutWithoutScore = 20;
-constexpr int kTextBothGoals = 21;
-constexpr int kCaptionNeedlessShootOut = 22;
-constexpr int kTextNeedlessShootOut = 23;
-constexpr int kTextBothPenalties = 24;
-constexpr int kCaptionMissingShootOut = 25;
-constexpr int kTextMissingShootOut = 26;
-constexpr int kCaptionWrongShootOut = 27;
-constexpr int kTextWrongShootOut = 28;
-constexpr int kCaptionDelete = 29;
-constexpr int kTextDeleteBefore = 30;
-constexpr int kTextDeleteAfter = 31;
-constexpr int kCaptionEntry = 32;
-constexpr int kTextEntry = 33;
-constexpr int kCaptionChange = 34;
-constexpr int kTextChange = 35;
-constexpr int kCaptionWarning = 36;
-constexpr int kTextGroupLots = 37;
-constexpr int kTextThirdLots = 38;
-constexpr int kTextRoundOf16Results = 39;
-constexpr int kTextFinalResults = 40;
-constexpr int kTextThirdPlaceResult = 41;
-constexpr int kTextLaterResultsBefore = 42;
-constexpr int kTextLaterResultsAfter = 43;
-constexpr int kTextPlacesSet = 44;
-constexpr int kCaptionPlacesSet = 45;
+namespace strings = resources::strings;
 
 constexpr const char* kParagraph = "\r\n\r\n";
 
@@ -151,23 +115,23 @@ MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session, int
       match_(std::clamp(match, 1, model::kMatchCount)) {
     switch (model::RoundOfMatch(match_)) {
         case model::Round::Group:
-            headingText_ = std::string(LoadString(kStrGroupMatch)) + ' ' +
+            headingText_ = std::string(LoadString(strings::kHeadingGroupMatch)) + ' ' +
                            model::Tournament::GroupLetter(session_.tournament.GroupOfMatch(match_));
             break;
         case model::Round::RoundOf16:
-            headingText_ = LoadString(kStrRoundOf16);
+            headingText_ = LoadString(strings::kHeadingRoundOf16);
             break;
         case model::Round::QuarterFinal:
-            headingText_ = LoadString(kStrQuarterFinal);
+            headingText_ = LoadString(strings::kHeadingQuarterFinal);
             break;
         case model::Round::SemiFinal:
-            headingText_ = LoadString(kStrSemiFinal);
+            headingText_ = LoadString(strings::kHeadingSemiFinal);
             break;
         case model::Round::ThirdPlace:
-            headingText_ = LoadString(kStrThirdPlace);
+            headingText_ = LoadString(strings::kHeadingThirdPlace);
             break;
         case model::Round::Final:
-            headingText_ = LoadString(kStrFinal);
+            headingText_ = LoadString(strings::kHeadingFinal);
             break;
     }
     OnCommand(kIdOk, &MatchInfoDialog::CmOk);
@@ -201,7 +165,8 @@ void MatchInfoDialog::SetupWindow() {
 
     const model::Tournament& t = session_.tournament;
     const model::Match& match = CurrentMatch();
-    host.SetText(kShootOutLabel, IsKnockout() ? LoadString(kStrShootOut) : std::string_view());
+    host.SetText(kShootOutLabel,
+                 IsKnockout() ? LoadString(strings::kShootOut) : std::string_view());
     host.SetText(kTeam1, TeamOrSlotLabel(t, match_, 1));
     host.SetText(kCode1, match.team1 > 0 ? t.TeamAt(match.team1).code : std::string_view());
     host.SetText(kTeam2, TeamOrSlotLabel(t, match_, 2));
@@ -215,7 +180,7 @@ void MatchInfoDialog::SetupWindow() {
     host.SetText(kPenalties2, hasPenalties ? Number(stored.penalties2) : std::string());
     host.SetText(kHeading, headingText_);
 
-    const std::string clock(LoadString(kStrClock));
+    const std::string clock(LoadString(strings::kOClock));
     const timezones::KickoffText reference =
         timezones::FormatKickoff(match.hour, match.minute, session_.referenceOffsetHours,
                                  session_.referenceOffsetMinutes, session_.regional);
@@ -275,7 +240,7 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
 
     // 1. No result before both teams are known.
     if ((match.team1 == 0 || match.team2 == 0) && goalFields + penaltyFields > 0) {
-        Ask(kTextTooEarly, kCaptionTooEarly, platform::kMbOk);
+        Ask(strings::kTooEarly, strings::kCaptionTooEarly, platform::kMbOk);
         for (int id : kEntryFields) host.SetText(id, "");
         return Outcome::Stay;
     }
@@ -283,20 +248,22 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     // 2. No score: nothing to do, or the stored result is deleted.
     if (goalFields == 0) {
         if (penaltyFields > 0) {
-            Ask(kTextShootOutWithoutScore, kCaptionMissing, platform::kMbOk);
+            Ask(strings::kShootOutWithoutScore, strings::kCaptionMissing, platform::kMbOk);
             return Outcome::Stay;
         }
         if (!match.HasResult()) return Outcome::Nothing;
-        const std::string text = std::string(LoadString(kTextDeleteBefore)) + kParagraph +
-                                 matchText + kParagraph + std::string(LoadString(kTextDeleteAfter));
-        if (Ask(text, kCaptionDelete, platform::kMbOkCancel) != kIdOk) return Outcome::Stay;
+        const std::string text = std::string(LoadString(strings::kDeleteResultBefore)) +
+                                 kParagraph + matchText + kParagraph +
+                                 std::string(LoadString(strings::kDeleteResultAfter));
+        if (Ask(text, strings::kCaptionDeleteResult, platform::kMbOkCancel) != kIdOk)
+            return Outcome::Stay;
         entryGoals1_ = entryGoals2_ = entryPenalties1_ = entryPenalties2_ = -1;
         return Outcome::Accept;
     }
 
     // 3. Half a score.
     if (goalFields == 1) {
-        Ask(kTextBothGoals, kCaptionMissing, platform::kMbOk);
+        Ask(strings::kBothGoals, strings::kCaptionMissing, platform::kMbOk);
         return Outcome::Stay;
     }
 
@@ -309,20 +276,20 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     if (IsKnockout()) {
         if (goals1 != goals2) {
             if (penaltyFields > 0) {
-                if (Ask(kTextNeedlessShootOut, kCaptionNeedlessShootOut, platform::kMbOkCancel) !=
-                    kIdOk) {
+                if (Ask(strings::kNeedlessShootOut, strings::kCaptionNeedlessShootOut,
+                        platform::kMbOkCancel) != kIdOk) {
                     return Outcome::Stay;
                 }
                 entryPenalties1_ = entryPenalties2_ = -1;
             }
         } else if (penaltyFields == 1) {
-            Ask(kTextBothPenalties, kCaptionMissing, platform::kMbOk);
+            Ask(strings::kBothPenalties, strings::kCaptionMissing, platform::kMbOk);
             return Outcome::Stay;
         } else if (penaltyFields == 0) {
-            Ask(kTextMissingShootOut, kCaptionMissingShootOut, platform::kMbOk);
+            Ask(strings::kMissingShootOut, strings::kCaptionMissingShootOut, platform::kMbOk);
             return Outcome::Stay;
         } else if (penalties1 == penalties2) {
-            Ask(kTextWrongShootOut, kCaptionWrongShootOut, platform::kMbOk);
+            Ask(strings::kWrongShootOut, strings::kCaptionWrongShootOut, platform::kMbOk);
             return Outcome::Stay;
         }
         if (entryPenalties1_ >= 0) {
@@ -338,8 +305,10 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     }
     const bool isNew = !match.HasResult();
     const std::string text =
-        std::string(LoadString(isNew ? kTextEntry : kTextChange)) + kParagraph + matchText;
-    if (Ask(text, isNew ? kCaptionEntry : kCaptionChange, platform::kMbOkCancel) != kIdOk) {
+        std::string(LoadString(isNew ? strings::kResultEntry : strings::kResultChange)) +
+        kParagraph + matchText;
+    if (Ask(text, isNew ? strings::kCaptionResultEntry : strings::kCaptionResultChange,
+            platform::kMbOkCancel) != kIdOk) {
         return Outcome::Stay;
     }
     return Outcome::Accept;
@@ -360,11 +329,11 @@ bool MatchInfoDialog::ConfirmWarnings() {
     const bool group = !IsKnockout();
     const int g = group ? t.GroupOfMatch(match_) : 0;
     auto confirmed = [this](const std::string& text) {
-        return Ask(text, kCaptionWarning, platform::kMbOkCancel) == kIdOk;
+        return Ask(text, strings::kCaptionResultWarning, platform::kMbOkCancel) == kIdOk;
     };
 
     if (group && t.RankStateOf(g) == model::RankState::SetByUser) {
-        Ask(kTextPlacesSet, kCaptionPlacesSet, platform::kMbOk);
+        Ask(strings::kPlacesSet, strings::kCaptionPlacesSet, platform::kMbOk);
         return true;
     }
     if (!CurrentMatch().HasResult()) return true;
@@ -373,23 +342,24 @@ bool MatchInfoDialog::ConfirmWarnings() {
     if (!group && !(WinnerChanges() && model::RoundOfMatch(match_) <= model::Round::SemiFinal))
         return true;
     if (group && t.RankStateOf(g) == model::RankState::ByLot &&
-        !confirmed(std::string(LoadString(kTextGroupLots)))) {
+        !confirmed(std::string(LoadString(strings::kGroupLotsDeleted)))) {
         return false;
     }
-    if (group && t.AnyThirdLot() && !confirmed(std::string(LoadString(kTextThirdLots)))) {
+    if (group && t.AnyThirdLot() &&
+        !confirmed(std::string(LoadString(strings::kThirdLotsDeleted)))) {
         return false;
     }
     const int k = t.FindDependentResult(match_);
     std::string text;
     if (k == 1) {
-        text = LoadString(kTextRoundOf16Results);
+        text = LoadString(strings::kKnockoutResultsAtRisk);
     } else if (k == 52) {
-        text = LoadString(kTextFinalResults);
+        text = LoadString(strings::kFinalResultsDeleted);
     } else if (k == 51) {
-        text = LoadString(kTextThirdPlaceResult);
+        text = LoadString(strings::kThirdPlaceResultDeleted);
     } else if (k != 0) {
-        text = std::string(LoadString(kTextLaterResultsBefore)) + ' ' + std::to_string(k) + ' ' +
-               std::string(LoadString(kTextLaterResultsAfter));
+        text = std::string(LoadString(strings::kLaterResultsBefore)) + ' ' + std::to_string(k) +
+               ' ' + std::string(LoadString(strings::kLaterResultsAfter));
     }
     return text.empty() || confirmed(text);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/match_info.h"
 #include "views/printouts.h"
@@ -11,8 +12,7 @@
 namespace views {
 namespace {
 
-constexpr int kKickoffNote = 65;  // " Anfangszeiten der Spiele 37 und 38: siehe Hilfe"
-constexpr int kZoneLine = 66;     // " Zeitangaben: Zeitzone von "
+namespace strings = resources::strings;
 
 using resources::ids::wmuu25::kTeams;
 
@@ -59,10 +59,10 @@ void MatchListDialog::SetupWindow() {
 
 void MatchListDialog::SetZoneLines() {
     const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
-    Host().SetText(kind_.zoneLineId,
-                   std::string(resources::LoadString(kZoneLine)) + std::string(place.name));
+    Host().SetText(kind_.zoneLineId, std::string(resources::LoadString(strings::kZoneLine)) +
+                                         std::string(place.name));
     if (kind_.kickoffNoteId != 0) {
-        Host().SetText(kind_.kickoffNoteId, resources::LoadString(kKickoffNote));
+        Host().SetText(kind_.kickoffNoteId, resources::LoadString(strings::kKickoffNote));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "resources/dialogs/wmuu24_spiele_finale.h"
 #include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "resources/help_contexts.h"
+#include "resources/string_ids.h"
 #include "views/session.h"
 
 namespace views {
@@ -76,7 +77,7 @@ inline constexpr MatchListKind kAll{
     .kickoffNoteId = resources::ids::wmuu02::kKickoffNote,
     .zoneLineId = resources::ids::wmuu02::kZoneLine,
     .printId = resources::ids::wmuu02::kPrint,
-    .printTitle = 70,
+    .printTitle = resources::strings::kPrintAllMatches,
     .printKind = 100,
     .helpId = resources::ids::wmuu02::kHelp,
     .helpContext = resources::help::kMatchLists,
@@ -92,7 +93,7 @@ inline constexpr MatchListKind kGroupMatches{
     .hideWhileFilling = true,
     .zoneLineId = resources::ids::wmuu08::kZoneLine,
     .printId = resources::ids::wmuu08::kPrint,
-    .printTitle = 71,
+    .printTitle = resources::strings::kPrintGroupMatches,
     .printKind = 101,
     .helpId = resources::ids::wmuu08::kHelp,
     .helpContext = resources::help::kMatchLists,
@@ -109,7 +110,7 @@ inline constexpr MatchListKind kRoundOf16{
     .kickoffNoteId = resources::ids::wmuu07::kKickoffNote,
     .zoneLineId = resources::ids::wmuu07::kZoneLine,
     .printId = resources::ids::wmuu07::kPrint,
-    .printTitle = 72,
+    .printTitle = resources::strings::kPrintRoundOf16,
     .printKind = 102,
     .helpId = resources::ids::wmuu07::kHelp,
     .helpContext = resources::help::kMatchLists,
@@ -125,7 +126,7 @@ inline constexpr MatchListKind kQuarterFinals{
     .hideWhileFilling = false,
     .zoneLineId = resources::ids::wmuu22::kZoneLine,
     .printId = resources::ids::wmuu22::kPrint,
-    .printTitle = 69,
+    .printTitle = resources::strings::kPrintQuarterFinals,
     .printKind = 103,
     .helpId = resources::ids::wmuu22::kHelp,
     .helpContext = resources::help::kMatchLists,
@@ -141,7 +142,7 @@ inline constexpr MatchListKind kSemiFinals{
     .hideWhileFilling = false,
     .zoneLineId = resources::ids::wmuu23::kZoneLine,
     .printId = resources::ids::wmuu23::kPrint,
-    .printTitle = 68,
+    .printTitle = resources::strings::kPrintSemiFinals,
     .printKind = 104,
     .helpId = resources::ids::wmuu23::kHelp,
     .helpContext = resources::help::kMatchLists,
@@ -157,7 +158,7 @@ inline constexpr MatchListKind kFinals{
     .hideWhileFilling = false,
     .zoneLineId = resources::ids::wmuu24::kZoneLine,
     .printId = resources::ids::wmuu24::kPrint,
-    .printTitle = 67,
+    .printTitle = resources::strings::kPrintFinals,
     .printKind = 105,
     .helpId = resources::ids::wmuu24::kHelp,
     .helpContext = resources::help::kMatchLists,

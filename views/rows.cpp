@@ -13,13 +13,7 @@
 namespace views {
 namespace {
 
-// Format strings: 5000 + n − 1 joins n fields with tabs; 5014 is the match row
-// with the score in one column.
-constexpr int kFormatBase = 4999;
-constexpr int kWideMatchFormat = 5014;
-constexpr int kPenaltySuffix = 5024;
-constexpr int kStatusWords = 5025;  // + status 0..3
-constexpr int kUnknownTeam = 5029;
+namespace strings = resources::strings;
 constexpr const char* kGoalSeparator = ":";
 constexpr int kMaxField = 30;
 
@@ -69,7 +63,7 @@ Row Build(int formatId, const std::vector<std::string>& fields, std::span<const 
 }
 
 int FormatFor(std::size_t fieldCount) {
-    return kFormatBase + static_cast<int>(fieldCount);
+    return strings::kRowFields1 - 1 + static_cast<int>(fieldCount);
 }
 
 }  // namespace
@@ -109,8 +103,9 @@ Row RowBuilder::MatchRow(int match, double scaleFactor) const {
     fields[5] = Number(shown1);
     fields[6] = kGoalSeparator;
     fields[7] = Number(shown2);
-    if (shootOut) fields[7] += resources::LoadString(kPenaltySuffix);
-    const int format = (shown1 > 99 || shown2 > 99) ? kWideMatchFormat : FormatFor(fields.size());
+    if (shootOut) fields[7] += resources::LoadString(strings::kPenaltySuffix);
+    const int format =
+        (shown1 > 99 || shown2 > 99) ? strings::kRowWideMatch : FormatFor(fields.size());
     return Build(format, fields, kMatchWidths, scaleFactor);
 }
 
@@ -160,7 +155,7 @@ Row RowBuilder::AnalysisRow(int row, int group) const {
         Number(places.bestPlace),
         Number(places.securedPlace),
         Number(places.worstPlace),
-        std::string(resources::LoadString(kStatusWords + status))};
+        std::string(resources::LoadString(strings::kStatusEliminated + status))};
     return Build(FormatFor(fields.size()), fields, kAnalysisWidths);
 }
 
@@ -168,7 +163,7 @@ Row RowBuilder::ThirdRow(int group) const {
     const model::Group& g = tournament_.GroupAt(group);
     const model::GroupAnalysis& analysis = tournament_.AnalysisOf(group);
     const int certainThird = tournament_.CertainPlaces().third[static_cast<std::size_t>(group)];
-    const std::string unknown(resources::LoadString(kUnknownTeam));
+    const std::string unknown(resources::LoadString(strings::kRowUnknownTeam));
     auto nameOf = [&](int team) {
         return team != 0 ? Text(tournament_.TeamAt(team).name) : unknown;
     };
@@ -182,8 +177,8 @@ Row RowBuilder::ThirdRow(int group) const {
     fields[0] = std::string(1, model::Tournament::GroupLetter(group));
     fields[1] = unknown;
     fields[3] = kGoalSeparator;
-    fields[8] = std::string(
-        resources::LoadString(kStatusWords + StatusIndex(tournament_.ThirdStatus(group))));
+    fields[8] = std::string(resources::LoadString(strings::kStatusEliminated +
+                                                  StatusIndex(tournament_.ThirdStatus(group))));
     auto recordFields = [&](const model::StandingRow& row) {
         fields[2] = Number(row.goalsFor);
         fields[4] = Number(row.goalsAgainst);
@@ -265,7 +260,6 @@ Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
 }
 
 std::string SlotLabel(const model::Tournament& tournament, int match, int side) {
-    namespace strings = resources::strings;
     const model::Match& m = tournament.MatchAt(match);
     if (model::Tournament::IsGroupMatch(match)) {
         const int team = side == 1 ? m.team1 : m.team2;

@@ -4,6 +4,7 @@
 #include "resources/dialogs/wmuu17_losen_fuer_dritte.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/rows.h"
 
@@ -18,53 +19,9 @@ namespace {
 namespace d = resources::ids::wmuu15;
 namespace l = resources::ids::wmuu17;
 
-// Strings of the list of thirds.
-constexpr int kTextRoundOf16Results = 39;
-constexpr int kHeading = 881;
-constexpr int kAllGroupMatchesPlayed = 882;
-constexpr int kInGroup = 883;
-constexpr int kInGroups = 884;
-constexpr int kStillToPlay = 885;  // 886 for more groups
-constexpr int kStillToPlayPlural = 886;
-constexpr int kOrderToDraw = 887;
-constexpr int kOrderToDrawPlural = 888;
-constexpr int kQualifiedByLot = 889;  // 889..892: one to four teams
-constexpr int kThirdsFixed = 893;
-constexpr int kThirdsToDraw = 894;
-constexpr int kDrawFirst = 895;
-constexpr int kDrawFirstPlural = 896;
-constexpr int kCaptionThirds = 897;
-constexpr int kThirdGroupsFixed = 898;
-constexpr int kToDraw = 901;
-constexpr int kTextThirdsKnown = 902;
-constexpr int kTextMatchesOutstanding = 903;
-constexpr int kTextUnique = 904;
-constexpr int kTextDrawAgain = 905;
-constexpr int kCaptionLots = 906;
-constexpr int kAnd = 907;
+namespace strings = resources::strings;
 
-// Strings of the lots among the thirds.
-constexpr int kNoneQualified = 944;
-constexpr int kOneQualified = 945;
-constexpr int kSomeQualified = 946;
-constexpr int kNoneEliminated = 947;
-constexpr int kOneEliminated = 948;
-constexpr int kSomeEliminated = 949;
-constexpr int kChooseAmong = 950;
-constexpr int kTeams = 951;
-constexpr int kLotsFinished = 952;
-constexpr int kTextAnnul = 953;
-constexpr int kCaptionAnnul = 954;
-constexpr int kTextCancel = 955;
-constexpr int kCaptionCancel = 956;
-constexpr int kTextFinish = 957;
-constexpr int kCaptionFinish = 958;
-constexpr int kTextChoice = 959;
-constexpr int kCaptionChoice = 960;
-constexpr int kTextNoLots = 961;
-constexpr int kCaptionDraw = 962;
-
-// " Keine …", " Eine …" or " n  Mannschaften …".
+// The line for none, for one, or the count and the line for more.
 std::string CountLine(int count, int none, int one, int more) {
     if (count == 0) return std::string(LoadString(none));
     if (count == 1) return std::string(LoadString(one));
@@ -77,7 +34,9 @@ std::string GroupListText(const model::GroupList& groups) {
     std::string text = " ";
     for (int i = 0; i < groups.size(); ++i) {
         if (i > 0) {
-            text += i == groups.size() - 1 ? ' ' + std::string(LoadString(kAnd)) + ' ' : ", ";
+            text += i == groups.size() - 1
+                        ? ' ' + std::string(LoadString(strings::kThirdsAnd)) + ' '
+                        : ", ";
         }
         text += model::Tournament::GroupLetter(groups[i]);
     }
@@ -86,8 +45,8 @@ std::string GroupListText(const model::GroupList& groups) {
 
 std::string InGroupsText(const model::GroupList& groups, int singular, int plural) {
     const bool one = groups.size() == 1;
-    return std::string(LoadString(one ? kInGroup : kInGroups)) + GroupListText(groups) +
-           std::string(LoadString(one ? singular : plural));
+    return std::string(LoadString(one ? strings::kThirdsInGroup : strings::kThirdsInGroups)) +
+           GroupListText(groups) + std::string(LoadString(one ? singular : plural));
 }
 
 // --- the third-placed teams -----------------------------------------------------------------
@@ -107,7 +66,7 @@ void ThirdsDialog::Refresh() {
     platform::WindowHost& host = Host();
     const model::Tournament& t = session_.tournament;
     host.ResetContent(d::kThirds);
-    host.SetText(d::kHeading, LoadString(kHeading));
+    host.SetText(d::kHeading, LoadString(strings::kThirdsHeading));
 
     model::GroupList incomplete, awaitingLots;
     for (int g = 1; g <= model::kGroupCount; ++g) {
@@ -116,23 +75,25 @@ void ThirdsDialog::Refresh() {
     }
     matchesOutstanding_ = !incomplete.empty();
     const std::string lineA = matchesOutstanding_
-                                  ? InGroupsText(incomplete, kStillToPlay, kStillToPlayPlural)
-                                  : std::string(LoadString(kAllGroupMatchesPlayed));
+                                  ? InGroupsText(incomplete, strings::kThirdsStillToPlay,
+                                                 strings::kThirdsStillToPlayPlural)
+                                  : std::string(LoadString(strings::kThirdsAllPlayed));
     groupLotsPending_ = !awaitingLots.empty();
-    std::string lineB =
-        groupLotsPending_ ? InGroupsText(awaitingLots, kOrderToDraw, kOrderToDrawPlural) : "";
+    std::string lineB = groupLotsPending_ ? InGroupsText(awaitingLots, strings::kThirdsOrderToDraw,
+                                                         strings::kThirdsOrderToDrawPlural)
+                                          : "";
 
     std::string lineC;
     thirdLotsNeeded_ = false;
     if (!matchesOutstanding_ && !groupLotsPending_) {
         if (!t.OpenThirdGroups().empty()) {
             thirdLotsNeeded_ = true;
-            lineC = LoadString(kThirdsToDraw);
+            lineC = LoadString(strings::kThirdsToDraw);
         } else if (!t.AnyThirdLot()) {
-            lineC = LoadString(kThirdsFixed);
+            lineC = LoadString(strings::kThirdsFixed);
         } else {
             const int byLot = t.CountThirdsQualifiedByLot();
-            if (byLot >= 1 && byLot <= 4) lineC = LoadString(kQualifiedByLot + byLot - 1);
+            if (byLot >= 1 && byLot <= 4) lineC = LoadString(strings::kThirdsOneByLot + byLot - 1);
         }
     }
     // No empty line between the lines shown.
@@ -164,8 +125,9 @@ void ThirdsDialog::CmLots() {
     if (matchesOutstanding_) {
         const model::ThirdStatusCounts counts = t.CountThirdStatuses();
         const bool known = counts.qualified == 4 && counts.eliminated == 2;
-        Tell(std::string(LoadString(known ? kTextThirdsKnown : kTextMatchesOutstanding)),
-             kCaptionLots);
+        Tell(std::string(
+                 LoadString(known ? strings::kThirdsKnown : strings::kThirdsMatchesOutstanding)),
+             strings::kCaptionThirdsLots);
         return;
     }
     if (groupLotsPending_) {
@@ -173,28 +135,31 @@ void ThirdsDialog::CmLots() {
         for (int g = 1; g <= model::kGroupCount; ++g)
             if (t.GroupNeedsLots(g)) needLots.push_back(g);
         if (!t.OpenThirdGroups().empty()) {
-            Tell(InGroupsText(needLots, kDrawFirst, kDrawFirstPlural), kCaptionThirds);
+            Tell(InGroupsText(needLots, strings::kThirdsDrawFirst, strings::kThirdsDrawFirstPlural),
+                 strings::kCaptionThirds);
         } else {
-            Tell(std::string(LoadString(kThirdGroupsFixed)) +
-                     InGroupsText(needLots, kToDraw, kToDraw),
-                 kCaptionThirds);
+            Tell(std::string(LoadString(strings::kThirdsGroupsFixed)) +
+                     InGroupsText(needLots, strings::kThirdsMustDraw, strings::kThirdsMustDraw),
+                 strings::kCaptionThirds);
         }
         return;
     }
     if (!thirdLotsNeeded_) {
         if (!t.AnyThirdLot()) {
-            Tell(std::string(LoadString(kTextUnique)), kCaptionLots);
+            Tell(std::string(LoadString(strings::kThirdsUnique)), strings::kCaptionThirdsLots);
             return;
         }
-        if (Sys().MessageBox(this, LoadString(kTextDrawAgain), LoadString(kCaptionLots),
+        if (Sys().MessageBox(this, LoadString(strings::kThirdsDrawAgain),
+                             LoadString(strings::kCaptionThirdsLots),
                              platform::kMbYesNo) != platform::kIdYes) {
             return;
         }
         const model::MatchRange round = model::MatchesOf(model::Round::RoundOf16);
         bool played = false;
         for (int m = round.first; m <= round.last; ++m) played |= t.MatchAt(m).HasResult();
-        if (played && Sys().MessageBox(this, LoadString(kTextRoundOf16Results),
-                                       LoadString(kCaptionLots), platform::kMbOkCancel) != kIdOk) {
+        if (played && Sys().MessageBox(this, LoadString(strings::kKnockoutResultsAtRisk),
+                                       LoadString(strings::kCaptionThirdsLots),
+                                       platform::kMbOkCancel) != kIdOk) {
             return;
         }
         t.ClearThirdLots(true);
@@ -242,13 +207,16 @@ void ThirdLotsDialog::Refresh() {
 
     const model::ThirdStatusCounts counts = t.CountThirdStatuses();
     host.SetText(l::kQualifiedLine,
-                 CountLine(counts.qualified, kNoneQualified, kOneQualified, kSomeQualified));
+                 CountLine(counts.qualified, strings::kThirdLotsNoneQualified,
+                           strings::kThirdLotsOneQualified, strings::kThirdLotsSomeQualified));
     host.SetText(l::kEliminatedLine,
-                 CountLine(counts.eliminated, kNoneEliminated, kOneEliminated, kSomeEliminated));
-    host.SetText(l::kChoiceLine, counts.open > 0 ? std::string(LoadString(kChooseAmong)) + ' ' +
-                                                       std::to_string(counts.open) + ' ' +
-                                                       std::string(LoadString(kTeams))
-                                                 : std::string(LoadString(kLotsFinished)));
+                 CountLine(counts.eliminated, strings::kThirdLotsNoneEliminated,
+                           strings::kThirdLotsOneEliminated, strings::kThirdLotsSomeEliminated));
+    host.SetText(l::kChoiceLine, counts.open > 0
+                                     ? std::string(LoadString(strings::kThirdLotsChooseAmong)) +
+                                           ' ' + std::to_string(counts.open) + ' ' +
+                                           std::string(LoadString(strings::kThirdLotsTeams))
+                                     : std::string(LoadString(strings::kThirdLotsFinished)));
     if (!lotsNeeded_) return;
     for (int team : open) {
         // A group without a certain third offers nobody to choose.
@@ -261,15 +229,17 @@ void ThirdLotsDialog::Refresh() {
 
 void ThirdLotsDialog::CmDraw() {
     if (!lotsNeeded_) {
-        Sys().MessageBox(this, LoadString(kTextNoLots), LoadString(kCaptionDraw), platform::kMbOk);
+        Sys().MessageBox(this, LoadString(strings::kThirdLotsUnambiguous),
+                         LoadString(strings::kCaptionThirdLotsDraw), platform::kMbOk);
         return;
     }
     const int row = Host().CurSel(l::kCandidates);
     if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
     const int team = candidates_[static_cast<std::size_t>(row)];
-    const std::string text =
-        std::string(session_.tournament.TeamAt(team).name) + std::string(LoadString(kTextChoice));
-    if (Sys().MessageBox(this, text, LoadString(kCaptionChoice), platform::kMbOkCancel) != kIdOk)
+    const std::string text = std::string(session_.tournament.TeamAt(team).name) +
+                             std::string(LoadString(strings::kThirdLotsQualifies));
+    if (Sys().MessageBox(this, text, LoadString(strings::kCaptionThirdLotsChoice),
+                         platform::kMbOkCancel) != kIdOk)
         return;
     drawn_ = true;
     session_.tournament.ThirdWinsLot(team);
@@ -282,15 +252,16 @@ void ThirdLotsDialog::CmCancel() {
     finishing_ = false;
     if (!finishing) {
         if (drawn_) {
-            if (Sys().MessageBox(this, LoadString(kTextCancel), LoadString(kCaptionCancel),
+            if (Sys().MessageBox(this, LoadString(strings::kThirdLotsCancel),
+                                 LoadString(strings::kCaptionThirdLotsCancel),
                                  platform::kMbOkCancel) != kIdOk) {
                 return;
             }
             session_.tournament.ClearThirdLots(true);
         }
     } else if (drawn_ && !completed_) {
-        Sys().MessageBox(this, LoadString(kTextFinish), LoadString(kCaptionFinish),
-                         platform::kMbOk);
+        Sys().MessageBox(this, LoadString(strings::kThirdLotsUnfinished),
+                         LoadString(strings::kCaptionThirdLotsFinish), platform::kMbOk);
         return;
     }
     if (CanClose()) EndDialog(kIdCancel);
@@ -306,7 +277,8 @@ void ThirdLotsDialog::CmFinish() {
 }
 
 void ThirdLotsDialog::CmAnnul() {
-    if (Sys().MessageBox(this, LoadString(kTextAnnul), LoadString(kCaptionAnnul),
+    if (Sys().MessageBox(this, LoadString(strings::kThirdLotsAnnul),
+                         LoadString(strings::kCaptionThirdLotsAnnul),
                          platform::kMbYesNo) != platform::kIdYes) {
         return;
     }

@@ -16,7 +16,7 @@ namespace views {
 // " A, C und F ": the letters of the groups, the last two joined by "und",
 // with a blank on either side.
 std::string GroupListText(const model::GroupList& groups);
-// " In der Gruppe" or " In den Gruppen", the group list text and the ending
+// strings::kThirdsInGroup or kThirdsInGroups, the group list text and the ending
 // for one group (singular) or more (plural).
 std::string InGroupsText(const model::GroupList& groups, int singular, int plural);
 

@@ -7,6 +7,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "timezones/kickoff.h"
 #include "views/colors.h"
 #include "views/zone_dialogs.h"
@@ -19,9 +20,7 @@ namespace {
 
 namespace id = resources::ids::wmuu091;
 
-// Strings.
-constexpr int kPreviousDay = 112;
-constexpr int kNextDay = 113;
+namespace strings = resources::strings;
 
 // The picture areas, in scale units.
 constexpr platform::Rect kFromFlag{190, 15, 275, 70};
@@ -139,8 +138,8 @@ void TimeConverterDialog::Update() {
     if (time.day == kConversionDay) {
         host.SetText(id::kDayChange, "");
     } else {
-        host.SetText(id::kDayChange,
-                     LoadString(time.day > kConversionDay ? kNextDay : kPreviousDay));
+        host.SetText(id::kDayChange, LoadString(time.day > kConversionDay ? strings::kNextDay
+                                                                          : strings::kPreviousDay));
     }
     InvalidateArea(kResult);
 }

@@ -6,6 +6,7 @@
 #include "resources/format.h"
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/zone_dialogs.h"
 
@@ -17,11 +18,7 @@ namespace {
 
 namespace id = resources::ids::wmuu092;
 
-// Strings.
-constexpr int kTextKeepFirst = 114;  // 114..117: the change is discarded
-constexpr int kCaptionDiscard = 118;
-constexpr int kTextChangeFirst = 119;  // 119..122: the new reference place
-constexpr int kCaptionChange = 123;
+namespace strings = resources::strings;
 
 constexpr platform::Color kNavy = platform::Rgb(0, 0, 128);
 
@@ -62,7 +59,8 @@ void TimeZoneDialog::SetupWindow() {
 void TimeZoneDialog::CmOk() {
     if (selected_ != confirmed_) {
         const model::TimeZonePlace& place = session_.tournament.PlaceAt(selected_);
-        if (Sys().MessageBox(this, PlaceText(kTextChangeFirst, place), LoadString(kCaptionChange),
+        if (Sys().MessageBox(this, PlaceText(strings::kZoneChangedOneHour, place),
+                             LoadString(strings::kCaptionZoneChanged),
                              platform::kMbOkCancel) != platform::kIdOk) {
             return;
         }
@@ -77,7 +75,8 @@ void TimeZoneDialog::CmOk() {
 void TimeZoneDialog::CmCancel() {
     if (selected_ != confirmed_) {
         const model::TimeZonePlace& kept = session_.tournament.PlaceAt(session_.referencePlace);
-        if (Sys().MessageBox(this, PlaceText(kTextKeepFirst, kept), LoadString(kCaptionDiscard),
+        if (Sys().MessageBox(this, PlaceText(strings::kZoneKeptOneHour, kept),
+                             LoadString(strings::kCaptionZoneKept),
                              platform::kMbOkCancel) != platform::kIdOk) {
             return;
         }

@@ -8,9 +8,9 @@ namespace resources::ids::wmuu05 {
 
 inline constexpr char kName[] = "WMUU05_SPIELE_EINER_GRUPPE";
 
-inline constexpr int kMatchesTitle = 1531;  // "Spiele der Gruppe %c"
+inline constexpr int kMatchesTitle = 1531;  // strings::kGroupMatchesTitle
 inline constexpr int kMatches = 1501;       // the group's six matches
-inline constexpr int kTableTitle = 1532;    // "Tabelle der Gruppe %c"
+inline constexpr int kTableTitle = 1532;    // strings::kGroupTableTitle
 inline constexpr int kTable = 1502;         // the group table, not selectable
 inline constexpr int kStatusLine1 = 1533;   // lots and the fate of the third-placed team
 inline constexpr int kStatusLine2 = 1534;

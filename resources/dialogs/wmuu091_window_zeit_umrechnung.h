@@ -11,13 +11,13 @@ inline constexpr char kName[] = "WMUU091_WINDOW_ZEIT_UMRECHNUNG";
 inline constexpr int kFromPlaces = 1961;  // the from-place, "von"
 inline constexpr int kFromHour = 1950;    // the from-time, shown only
 inline constexpr int kFromMinute = 1951;
-inline constexpr int kFromSuffix = 1965;  // "am" or "pm" on a 12-hour clock
+inline constexpr int kFromSuffix = 1965;  // strings::kAm or kPm on a 12-hour clock
 inline constexpr int kHourScroll = 1955;  // set the from-time
 inline constexpr int kMinuteScroll = 1956;
 inline constexpr int kToPlaces = 1960;       // the to-place, "nach"
 inline constexpr int kResultTime = 1971;     // the converted time
-inline constexpr int kResultSuffix = 1966;   // "am" or "pm" on a 12-hour clock
-inline constexpr int kDayChange = 1972;      // "am nächsten Tag", "am Vortag" or empty
+inline constexpr int kResultSuffix = 1966;   // strings::kAm or kPm on a 12-hour clock
+inline constexpr int kDayChange = 1972;      // strings::kNextDay, strings::kPreviousDay or empty
 inline constexpr int kHelp = ids::kHelp;     // "&Hilfe"
 inline constexpr int kClose = ids::kCancel;  // "&Schließen"
 

@@ -9,11 +9,11 @@ namespace resources::ids::wmuu09 {
 inline constexpr char kName[] = "WMUU09_WINDOW_ZEIT_ALLES";
 
 // The top line: the time at the reference place.
-inline constexpr int kPlaceLine = 1908;  // " Zeit in %s" with the place's name
+inline constexpr int kPlaceLine = 1908;  // strings::kClockPlaceLine with the place's name
 inline constexpr int kDate = 1909;
 inline constexpr int kHourMinute = 1910;  // with the time separator after it
 inline constexpr int kSecond = 1911;
-inline constexpr int kSuffix = 1912;  // "am", "pm" or empty
+inline constexpr int kSuffix = 1912;  // strings::kAm, kPm or empty
 // The city of venue v (1..9) and its local time below it, on the map.
 constexpr int VenueCity(int venue) {
     return 1920 + venue;

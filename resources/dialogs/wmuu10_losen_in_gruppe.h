@@ -8,10 +8,10 @@ namespace resources::ids::wmuu10 {
 
 inline constexpr char kName[] = "WMUU10_LOSEN_IN_GRUPPE";
 
-inline constexpr int kTableTitle = 2031;      // "Tabelle der Gruppe" and the letter
+inline constexpr int kTableTitle = 2031;      // strings::kGroupLotsTableTitle, letter
 inline constexpr int kTable = 2001;           // the group table, not selectable
-inline constexpr int kContestLine = 2033;     // the contested place, or "Losen beendet"
-inline constexpr int kChoiceLabel = 2034;     // "Ihre Wahl :" beside the candidates, or empty
+inline constexpr int kContestLine = 2033;     // contested place, or kGroupLotsFinished
+inline constexpr int kChoiceLabel = 2034;     // strings::kGroupLotsYourChoice or empty
 inline constexpr int kCandidates = 2002;      // the teams level on the contested place
 inline constexpr int kDraw = ids::kOk;        // "&Los": the selected candidate takes the place
 inline constexpr int kAnnul = 2013;           // "A&nnullieren"

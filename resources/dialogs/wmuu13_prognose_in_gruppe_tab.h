@@ -8,9 +8,9 @@ namespace resources::ids::wmuu13 {
 
 inline constexpr char kName[] = "WMUU13_PROGNOSE_IN_GRUPPE_TAB";
 
-inline constexpr int kTableTitle = 2331;     // "Aktuelle Tabelle der Gruppe" and the letter
+inline constexpr int kTableTitle = 2331;     // strings::kAnalysisCurrentTable and the letter
 inline constexpr int kTable = 2301;          // the current table, not selectable
-inline constexpr int kPossibleTitle = 2332;  // "Mögliche Endtabellen der Gruppe" and the letter
+inline constexpr int kPossibleTitle = 2332;  // strings::kAnalysisPossibleTables and the letter
 // The name of the group's team n (1..4, in the group's fixed order) over its
 // column of kPossibleTables.
 constexpr int TeamHeading(int n) {

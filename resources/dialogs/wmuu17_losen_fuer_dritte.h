@@ -10,7 +10,7 @@ inline constexpr char kName[] = "WMUU17_LOSEN_FUER_DRITTE";
 
 inline constexpr int kQualifiedLine = 2731;   // how many thirds have qualified
 inline constexpr int kEliminatedLine = 2732;  // how many are out
-inline constexpr int kChoiceLine = 2733;      // how many are still open, or "Losen beendet"
+inline constexpr int kChoiceLine = 2733;      // how many are open, or kThirdLotsFinished
 inline constexpr int kCandidates = 2702;      // the open thirds
 inline constexpr int kDraw = ids::kOk;        // "&Los": the selected team qualifies
 inline constexpr int kAnnul = 2713;           // "A&nnullieren"

@@ -1,5 +1,6 @@
-// Every string number and dialog name that the program's code names exists in
-// the resources. The sources are scanned as text.
+// Every string the program's code loads is named in the one list of strings
+// and exists, and every dialog name it names exists in the resources. The
+// sources are scanned as text.
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,17 @@ std::vector<std::string> StringIdsIn(const std::string& source) {
 }
 
 // Named string numbers: `LoadString(kName)` or `LoadString(strings::kName)`,
-// resolved through `constexpr int kName = 123;` in the same file or in
-// resources/string_ids.h. A name that is not found is reported as itself.
-std::vector<std::string> NamedStringIdsIn(const std::string& source, const std::string& shared) {
+// resolved through the entry `TW_STRING(kName, 123, ...)` of the list in
+// resources/strings.def, the one place that names texts. A name that is not
+// found there (a number named anywhere else) is reported as itself.
+std::vector<std::string> NamedStringIdsIn(const std::string& source, const std::string& list) {
     static const std::regex call(R"(\bLoadString\s*\(\s*(?:[A-Za-z_]+::)*(k[A-Za-z0-9_]+)\s*\))");
     std::vector<std::string> out;
     for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
         const std::string name = (*it)[1].str();
-        const std::regex definition("\\b" + name + R"(\s*=\s*([0-9]+)\s*;)");
+        const std::regex entry(R"(\bTW_STRING\(\s*)" + name + R"(\s*,\s*([0-9]+)\s*,)");
         std::smatch found;
-        if (std::regex_search(source, found, definition) ||
-            std::regex_search(shared, found, definition)) {
+        if (std::regex_search(list, found, entry)) {
             out.push_back(found[1].str());
         } else {
             out.push_back(name);
@@ -60,12 +61,13 @@ std::vector<std::string> DialogNamesIn(const std::string& source) {
     return out;
 }
 
-TEST(CodeReferences, NamedNumbersAreResolved) {
-    const std::string shared = "inline constexpr int kAppTitle = 10;";
+TEST(CodeReferences, NamedNumbersAreResolvedThroughTheList) {
+    const std::string list =
+        "TW_STRING(kAppTitle, 10, \"Turnierwart\")\nTW_STRING(kZoneLine, 66,\n    \" Zeit\")\n";
     const std::string source =
-        "constexpr int kZoneLine = 66;\n"
-        "LoadString(kZoneLine); resources::LoadString(strings::kAppTitle); LoadString(kMissing);";
-    EXPECT_EQ(NamedStringIdsIn(source, shared), (std::vector<std::string>{"66", "10", "kMissing"}));
+        "constexpr int kLocal = 66;\n"
+        "LoadString(kZoneLine); resources::LoadString(strings::kAppTitle); LoadString(kLocal);";
+    EXPECT_EQ(NamedStringIdsIn(source, list), (std::vector<std::string>{"66", "10", "kLocal"}));
 }
 
 TEST(CodeReferences, ScannerFindsCallsAndNames) {
@@ -98,7 +100,7 @@ std::string ReadText(const fs::path& path) {
 
 void Scan(std::vector<Reference>& strings, std::vector<Reference>& dialogs) {
     const fs::path root(TW_SOURCE_DIR);
-    const std::string shared = ReadText(root / "resources" / "string_ids.h");
+    const std::string list = ReadText(root / "resources" / "strings.def");
     for (const char* folder : {"model", "shell", "views", "timezones", "printing", "platform"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -108,19 +110,21 @@ void Scan(std::vector<Reference>& strings, std::vector<Reference>& dialogs) {
             std::stringstream text;
             text << in.rdbuf();
             const std::string file = fs::relative(entry.path(), root).string();
-            for (auto& id : StringIdsIn(text.str())) strings.push_back({file, id});
-            for (auto& id : NamedStringIdsIn(text.str(), shared)) strings.push_back({file, id});
+            // A bare number is reported as one that has no name.
+            for (auto& id : StringIdsIn(text.str())) strings.push_back({file, "number " + id});
+            for (auto& id : NamedStringIdsIn(text.str(), list)) strings.push_back({file, id});
             for (auto& name : DialogNamesIn(text.str())) dialogs.push_back({file, name});
         }
     }
 }
 
-TEST(CodeReferences, EveryLoadedStringExists) {
+// The code loads a string by a name of the list, never by a number of its own.
+TEST(CodeReferences, EveryLoadedStringIsNamedInTheListAndExists) {
     std::vector<Reference> strings, dialogs;
     Scan(strings, dialogs);
     for (const Reference& r : strings) {
         ASSERT_TRUE(!r.what.empty() && std::isdigit(static_cast<unsigned char>(r.what[0])))
-            << r.file << ": no number found for " << r.what;
+            << r.file << ": not named in resources/strings.def: " << r.what;
         EXPECT_TRUE(resources::HasString(std::stoi(r.what))) << r.file << ": string " << r.what;
     }
 }

@@ -1,6 +1,6 @@
-// The help context constants: the list that the help file is checked against
-// holds every constant of the header, and the program's code names contexts
-// only through the constants.
+// The help context constants: the array that the help file is checked against
+// holds every entry of the header's list, and the program's code names
+// contexts only through the constants.
 
 #include "resources/help_contexts.h"
 
@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,26 +44,12 @@ struct Constant {
     int value;
 };
 
-// The lines "constexpr int kName = 123;" of the header.
+// The entries "X(kName, 123)" of the header's list.
 std::vector<Constant> HeaderConstants(const std::string& header) {
+    static const std::regex entry(R"(\bX\(\s*(k[A-Za-z0-9_]+)\s*,\s*([0-9]+)\s*\))");
     std::vector<Constant> constants;
-    const std::string intro = "constexpr int k";
-    for (std::size_t pos = header.find(intro); pos != std::string::npos;
-         pos = header.find(intro, pos + 1)) {
-        std::size_t i = pos + intro.size() - 1;
-        std::size_t nameEnd = i;
-        while (nameEnd < header.size() && IsIdentifierChar(header[nameEnd])) ++nameEnd;
-        i = SkipBlanks(header, nameEnd);
-        if (i >= header.size() || header[i] != '=') continue;
-        i = SkipBlanks(header, i + 1);
-        std::size_t digitsEnd = SkipDigits(header, i);
-        if (digitsEnd == i || SkipBlanks(header, digitsEnd) >= header.size() ||
-            header[SkipBlanks(header, digitsEnd)] != ';') {
-            continue;
-        }
-        constants.push_back(
-            {header.substr(pos + intro.size() - 1, nameEnd - (pos + intro.size() - 1)),
-             std::stoi(header.substr(i, digitsEnd - i))});
+    for (std::sregex_iterator it(header.begin(), header.end(), entry), last; it != last; ++it) {
+        constants.push_back({(*it)[1].str(), std::stoi((*it)[2].str())});
     }
     return constants;
 }
@@ -71,7 +58,8 @@ TEST(HelpContextsTest, EveryConstantOfTheHeaderIsInTheList) {
     std::string header =
         ReadFile(std::filesystem::path(TW_SOURCE_DIR) / "resources/help_contexts.h");
     std::vector<Constant> constants = HeaderConstants(header);
-    EXPECT_FALSE(constants.empty()) << "no constants found; has the header's form changed?";
+    EXPECT_EQ(constants.size(), resources::help::kFixedContexts.size())
+        << "not every entry found; has the header's form changed?";
     for (const Constant& constant : constants) {
         EXPECT_NE(std::find(resources::help::kAllContexts.begin(),
                             resources::help::kAllContexts.end(), constant.value),

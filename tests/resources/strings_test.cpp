@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "resources/help_texts.h"
 #include "resources/resources.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -168,3 +170,31 @@ TEST(StringTable, BlanksAndControlCharactersAreExact) {
 }
 
 }  // namespace
+
+// The code reaches some texts as the first name of a series plus an offset:
+// the series run without gaps, in the order the code counts them.
+TEST(StringNames, SeriesRunInTheOrderTheCodeCounts) {
+    namespace s = resources::strings;
+    struct Series {
+        int first, last, length;
+    };
+    const Series series[] = {
+        {s::kDayFirstJanuary, s::kDayFirstDecember, 12},
+        {s::kMonthFirstJanuary, s::kMonthFirstDecember, 12},
+        {s::kZoneKeptOneHour, s::kZoneKeptHoursMinutes, 4},
+        {s::kZoneChangedOneHour, s::kZoneChangedHoursMinutes, 4},
+        {s::kHelpProblemCannotRead, s::kHelpProblemHelpOnHelpMissing,
+         static_cast<int>(resources::help::FileProblem::HelpOnHelpMissing) + 1},
+        {s::kAnalysisThirdEliminated, s::kAnalysisThirdNoStatement, 4},
+        {s::kStatusEliminated, s::kStatusNoStatement, 4},
+        {s::kThirdsOneByLot, s::kThirdsFourByLot, 4},
+        {s::kRowFields1, s::kRowFields14, 14},
+    };
+    for (const Series& c : series) {
+        EXPECT_EQ(c.last - c.first + 1, c.length) << c.first;
+        for (int id = c.first; id <= c.last; ++id) EXPECT_TRUE(HasString(id)) << id;
+    }
+    EXPECT_EQ(LoadString(s::kAnalysisThirdQualified),
+              " Der Drittplazierte dieser Gruppe ist qualifiziert");
+    EXPECT_EQ(LoadString(s::kStatusQualified), "qualifiziert");
+}
