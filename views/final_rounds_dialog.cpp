@@ -8,7 +8,7 @@
 #include "resources/resources.h"
 #include "views/colors.h"
 #include "views/match_info.h"
-#include "views/printouts.h"
+#include "views/printouts_interface.h"
 
 namespace views {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/printouts.h"
+#include "printing/program_printouts.h"
 
 #include "printing/bracket_printout.h"
 #include "printing/group_printout.h"

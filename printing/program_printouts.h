@@ -3,7 +3,7 @@
 // A further printout is one more method here and in views::Printouts, and
 // one Printout class.
 
-#include "views/printouts.h"
+#include "views/printouts_interface.h"
 #include "views/session.h"
 
 namespace printing {
