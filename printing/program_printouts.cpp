@@ -14,11 +14,11 @@ constexpr int kStrBracketTitle = 92;  // "Finalrunden drucken"
 
 }  // namespace
 
-void ProgramPrintouts::PrintMatchList(platform::Window& caller, int kind, int titleId,
-                                      std::span<const int> matches) {
+void ProgramPrintouts::PrintMatchList(platform::Window& caller, views::PrintedList list,
+                                      int titleId, std::span<const int> matches) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
         return std::make_unique<MatchListPrintout>(std::string(resources::LoadString(titleId)),
-                                                   kind, printer, matches);
+                                                   list, printer, matches);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "resources/dialogs/wmuu24_spiele_finale.h"
 #include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "resources/help_contexts.h"
+#include "views/printouts_interface.h"
 #include "views/session.h"
 
 namespace views {
@@ -52,12 +53,12 @@ struct MatchListKind {
     int lastMatch = 0;
     InitialSelection selection;
     TopRow topRow;
-    bool hideWhileFilling;  // the list box is hidden while it is cleared and filled
-    int kickoffNoteId = 0;  // static that refers the kickoffs of 37 and 38 to help; 0: none
-    int zoneLineId;         // static that names the reference time zone
-    int printId = 0;        // 0: no print button
-    int printTitle = 0;     // string id of the printout's title
-    int printKind = 0;
+    bool hideWhileFilling;    // the list box is hidden while it is cleared and filled
+    int kickoffNoteId = 0;    // static that refers the kickoffs of 37 and 38 to help; 0: none
+    int zoneLineId;           // static that names the reference time zone
+    int printId = 0;          // 0: no print button
+    int printTitle = 0;       // string id of the printout's title
+    PrintedList printKind{};  // read only with a print button
     int helpId;
     int helpContext;
 };
@@ -77,7 +78,7 @@ inline constexpr MatchListKind kAll{
     .zoneLineId = resources::ids::wmuu02::kZoneLine,
     .printId = resources::ids::wmuu02::kPrint,
     .printTitle = 70,
-    .printKind = 100,
+    .printKind = PrintedList::AllMatches,
     .helpId = resources::ids::wmuu02::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -93,7 +94,7 @@ inline constexpr MatchListKind kGroupMatches{
     .zoneLineId = resources::ids::wmuu08::kZoneLine,
     .printId = resources::ids::wmuu08::kPrint,
     .printTitle = 71,
-    .printKind = 101,
+    .printKind = PrintedList::GroupMatches,
     .helpId = resources::ids::wmuu08::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -110,7 +111,7 @@ inline constexpr MatchListKind kRoundOf16{
     .zoneLineId = resources::ids::wmuu07::kZoneLine,
     .printId = resources::ids::wmuu07::kPrint,
     .printTitle = 72,
-    .printKind = 102,
+    .printKind = PrintedList::RoundOf16,
     .helpId = resources::ids::wmuu07::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -126,7 +127,7 @@ inline constexpr MatchListKind kQuarterFinals{
     .zoneLineId = resources::ids::wmuu22::kZoneLine,
     .printId = resources::ids::wmuu22::kPrint,
     .printTitle = 69,
-    .printKind = 103,
+    .printKind = PrintedList::QuarterFinals,
     .helpId = resources::ids::wmuu22::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -142,7 +143,7 @@ inline constexpr MatchListKind kSemiFinals{
     .zoneLineId = resources::ids::wmuu23::kZoneLine,
     .printId = resources::ids::wmuu23::kPrint,
     .printTitle = 68,
-    .printKind = 104,
+    .printKind = PrintedList::SemiFinals,
     .helpId = resources::ids::wmuu23::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -158,7 +159,7 @@ inline constexpr MatchListKind kFinals{
     .zoneLineId = resources::ids::wmuu24::kZoneLine,
     .printId = resources::ids::wmuu24::kPrint,
     .printTitle = 67,
-    .printKind = 105,
+    .printKind = PrintedList::Finals,
     .helpId = resources::ids::wmuu24::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
