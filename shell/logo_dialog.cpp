@@ -23,13 +23,7 @@ void LogoDialog::CmReadMe() {
 // The logo fills the client area and keeps its proportions.
 void LogoDialog::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(0, 0);
-    dc.SetWindowExt(r.Width(), r.Height());
-    dc.SetViewportExt(r.Width(), r.Height());
-    views::PlayPicture(dc, session_.programDir + "turnwart.wmf");
-    dc.Restore();
+    views::PlayPicture(dc, {0, 0, r.Width(), r.Height()}, session_.programDir + "turnwart.wmf");
 }
 
 }  // namespace shell

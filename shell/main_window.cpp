@@ -247,13 +247,7 @@ void MainWindow::Paint(platform::Canvas& dc) {
     const int leftX = r.left + static_cast<int>(std::lround((half - r.left - size) / 2.0));
     const int rightX = half + static_cast<int>(std::lround((r.right - half - size) / 2.0));
     for (auto [x, file] : {std::pair{leftX, "sball123.wmf"}, std::pair{rightX, "world1.wmf"}}) {
-        dc.Save();
-        dc.SetMapMode(platform::MapMode::Isotropic);
-        dc.SetViewportOrg(x, y);
-        dc.SetWindowExt(size, size);
-        dc.SetViewportExt(size, size);
-        views::PlayPicture(dc, session_.programDir + file);
-        dc.Restore();
+        views::PlayPicture(dc, {x, y, x + size, y + size}, session_.programDir + file);
     }
     dc.Restore();
 }

@@ -128,13 +128,8 @@ void ClockDialog::Paint(platform::Canvas& dc) {
     const platform::Rect corner =
         Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
     const int width = static_cast<int>(std::lround(kMapWidth * scale_));
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(corner.left, corner.top);
-    dc.SetWindowExt(width, width);
-    dc.SetViewportExt(width, width);
-    PlayPicture(dc, session_.programDir + kMapFile);
-    dc.Restore();
+    PlayPicture(dc, {corner.left, corner.top, corner.left + width, corner.top + width},
+                session_.programDir + kMapFile);
 }
 
 // Texts black on yellow boxes over the map, the dialog cyan.

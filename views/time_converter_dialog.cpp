@@ -9,6 +9,7 @@
 #include "resources/resources.h"
 #include "timezones/kickoff.h"
 #include "views/colors.h"
+#include "views/picture.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -173,8 +174,8 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
 
     const model::Tournament& t = session_.tournament;
     for (const auto& [area, place] : {std::pair{kFromFlag, from_}, {kToFlag, to_}}) {
-        PaintPictureIn(dc, ScaledRect(area, scale_),
-                       session_.programDir + std::string(t.PlaceAt(place).flagFile));
+        PlayPicture(dc, ScaledRect(area, scale_),
+                    session_.programDir + std::string(t.PlaceAt(place).flagFile));
     }
 }
 

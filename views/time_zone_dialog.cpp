@@ -7,6 +7,7 @@
 #include "resources/help_contexts.h"
 #include "resources/resources.h"
 #include "views/colors.h"
+#include "views/picture.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -108,9 +109,8 @@ platform::Rect TimeZoneDialog::FlagArea() const {
 }
 
 void TimeZoneDialog::Paint(platform::Canvas& dc) {
-    PaintPictureIn(
-        dc, FlagArea(),
-        session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
+    PlayPicture(dc, FlagArea(),
+                session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
 }
 
 // Texts navy straight on the yellow dialog.

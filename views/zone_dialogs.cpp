@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "views/picture.h"
-
 namespace views {
 
 int ShownPlaceCount(const model::Tournament& t) {
@@ -20,16 +18,6 @@ void AddPlaceNames(platform::WindowHost& host, int id, const model::Tournament& 
 platform::Rect ScaledRect(const platform::Rect& units, double scale) {
     auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
     return {scaled(units.left), scaled(units.top), scaled(units.right), scaled(units.bottom)};
-}
-
-void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std::string& path) {
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(area.left, area.top);
-    dc.SetWindowExt(area.Width(), area.Height());
-    dc.SetViewportExt(area.Width(), area.Height());
-    PlayPicture(dc, path);
-    dc.Restore();
 }
 
 void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {
