@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/pictures/picture_files.h"
 #include "resources/dialogs/wmuu09_window_zeit_alles.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
@@ -28,7 +29,6 @@ constexpr int kPlaceLine = 97;  // " Zeit in %s"
 constexpr int kMapLeft = 2;
 constexpr int kMapTop = 30;
 constexpr int kMapWidth = 250;
-constexpr const char* kMapFile = "usa_t3.wmf";
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void ClockDialog::Paint(platform::Canvas& dc) {
         Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
     const int width = static_cast<int>(std::lround(kMapWidth * scale_));
     PlayPicture(dc, {corner.left, corner.top, corner.left + width, corner.top + width},
-                session_.programDir + kMapFile);
+                session_.programDir + std::string(pictures::kVenueMap));
 }
 
 // Texts black on yellow boxes over the map, the dialog cyan.
