@@ -24,12 +24,6 @@ namespace id = resources::ids::wmuu09;
 // Strings.
 constexpr int kPlaceLine = 97;  // " Zeit in %s"
 
-// The map's corner in dialog units and its width in scale units: 50 less than
-// the 300 the labels were laid out on, whatever room the dialog gives right of it.
-constexpr int kMapLeft = 2;
-constexpr int kMapTop = 30;
-constexpr int kMapWidth = 250;
-
 }  // namespace
 
 ClockDialog::ClockDialog(platform::Window& parent, Session& session)
@@ -121,13 +115,15 @@ void ClockDialog::Tick() {
 
 // The map under the labels; each label stands beside its venue's dot. The
 // map's units are the dialog's, so its corner goes where the dialog units put
-// (2, 30), and it is 250 units wide. Its height follows from its proportions,
-// not from the client area: where a backend's dialog units are not square, the
+// its area's corner, and it is as wide as its area in scale units. Its height
+// follows from its proportions, not from the client area: it is played into a
+// square as wide as the map. Where a backend's dialog units are not square, the
 // labels' rows would otherwise squeeze the map away from the labels' columns.
 void ClockDialog::Paint(platform::Canvas& dc) {
-    const platform::Rect corner =
-        Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
-    const int width = static_cast<int>(std::lround(kMapWidth * scale_));
+    const resources::AreaTemplate* map = resources::FindArea(*Template(), id::kMap);
+    if (map == nullptr) return;
+    const platform::Rect corner = Host().DialogUnitsToPixels({map->x, map->y, map->x, map->y});
+    const int width = static_cast<int>(std::lround(map->cx * scale_));
     PlayPicture(dc, {corner.left, corner.top, corner.left + width, corner.top + width},
                 session_.programDir + std::string(pictures::kVenueMap));
 }

@@ -20,6 +20,13 @@ platform::Rect ScaledRect(const platform::Rect& units, double scale) {
     return {scaled(units.left), scaled(units.top), scaled(units.right), scaled(units.bottom)};
 }
 
+platform::Rect ScaledArea(const resources::DialogTemplate& dialog, resources::ids::Area area,
+                          double scale) {
+    const resources::AreaTemplate* a = resources::FindArea(dialog, area);
+    if (a == nullptr) return {};
+    return ScaledRect({a->x, a->y, a->x + a->cx, a->y + a->cy}, scale);
+}
+
 void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {
     const platform::Rect grown{area.left, area.top, area.right + 1, area.bottom + 1};
     host.Invalidate(&grown, true);
