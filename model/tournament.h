@@ -96,7 +96,7 @@ class BoundedList {
 struct Team {
     std::string_view name;      // "Deutschland"
     std::string_view code;      // "GER"
-    std::string_view flagFile;  // "deutschl.wmf", looked up in the program directory
+    std::string_view flagFile;  // from data/pictures/picture_files.h, in the program directory
 };
 
 struct Venue {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/tournament.h"
 #include "platform/printing.h"
+#include "views/printouts_interface.h"
 
 namespace views {
 struct Session;
@@ -19,27 +21,22 @@ struct PrintFonts;
 
 class MatchListPrintout final : public platform::Printout {
   public:
-    // kind: 100 all matches, 101 group matches, 102 round of 16,
-    // 103 quarter-finals, 104 semi-finals, 105 finals; matches: the list the
-    // caller shows, whose positions the sections name.
-    MatchListPrintout(std::string title, int kind, LogoPrinter& printer,
+    // matches: the list the caller shows, whose positions the sections name.
+    MatchListPrintout(std::string title, views::PrintedList list, LogoPrinter& printer,
                       std::span<const int> matches);
 
-    int Kind() const { return kind_; }
     bool HasNextPage(int page) const override;
     void PrintPage(platform::Canvas& dc, int page, const platform::Rect& pageRect) override;
 
   private:
-    struct Section {
-        int headingId;
-        int first, last;  // list positions, from 1
-    };
-    std::vector<Section> SectionsOf(int page) const;
-    void PrintSection(platform::Canvas& dc, const Section& section, const PrintFonts& fonts, int x0,
+    // A section is one round; its matches stand in the list at the positions
+    // their numbers have counted from the list's first match.
+    std::span<const model::Round> RoundsOf(int page) const;
+    void PrintSection(platform::Canvas& dc, model::Round round, const PrintFonts& fonts, int x0,
                       int& y, double tabScale) const;
     bool WithLogo(int page) const;
 
-    int kind_;
+    views::PrintedList list_;
     LogoPrinter& printer_;
     views::Session& session_;
     std::vector<int> matches_;

@@ -63,14 +63,8 @@ void PlayLogo(platform::Canvas& dc, int left, int top, const platform::Rect& pag
         width = page.right - left;
     }
     if (width <= 0 || height <= 0) return;
-    dc.Save();
     const platform::MapMode previous = dc.GetMapMode();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(left, top);
-    dc.SetWindowExt(width, height);
-    dc.SetViewportExt(width, height);
-    views::PlayPicture(dc, std::string(kLogoFile));
-    dc.Restore();
+    views::PlayPicture(dc, {left, top, left + width, top + height}, std::string(kLogoFile));
     dc.SetViewportOrg(0, 0);
     dc.SetMapMode(previous);
 }

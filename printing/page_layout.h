@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/pictures/picture_files.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "views/rows.h"
@@ -39,11 +40,11 @@ std::vector<int> WidenTimeColumn(const views::Row& row);
 void PrintMatchTable(platform::Canvas& dc, const PrintFonts& fonts, const views::RowBuilder& rows,
                      std::span<const int> matches, int x0, int& y, double tabScale);
 
-// Plays "sball123.wmf" of the current directory into the area from (left,
+// Plays the ball, the printouts' logo, of the current directory into the area from (left,
 // top) to the page's right bottom corner, square at its centre when wider than
 // high; a missing file draws nothing.
 void PlayLogo(platform::Canvas& dc, int left, int top, const platform::Rect& page);
-inline constexpr std::string_view kLogoFile = "sball123.wmf";
+inline constexpr std::string_view kLogoFile = pictures::kBall;
 bool LogoFileExists();
 
 }  // namespace printing

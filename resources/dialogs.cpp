@@ -58,4 +58,8 @@ const ControlTemplate* FindPlaceholder(const DialogTemplate& dialog, ids::Placeh
     return IsPlaceholder(c) ? &c : nullptr;
 }
 
+const AreaTemplate* FindArea(const DialogTemplate& dialog, ids::Area area) {
+    return area.index < dialog.areas.size() ? &dialog.areas[area.index] : nullptr;
+}
+
 }  // namespace resources

@@ -71,6 +71,13 @@ struct ControlTemplate {
     std::uint32_t style = style::kNone;
 };
 
+// A rectangle of a template that no control takes: where a dialog paints a
+// picture or a band of colour. In dialog units like the controls; a backend
+// makes nothing of it, so it adds no window and no line to a dump.
+struct AreaTemplate {
+    int x, y, cx, cy;
+};
+
 struct DialogTemplate {
     std::string_view name;  // upper case; looked up case-insensitively
     std::string_view caption;
@@ -79,6 +86,7 @@ struct DialogTemplate {
     int fontSize;
     std::span<const ControlTemplate> controls;
     bool sizable = false;  // a frame the user can resize; otherwise the size is fixed
+    std::span<const AreaTemplate> areas = {};
 };
 
 // The template of that name (case-insensitive), or nullptr.
@@ -107,6 +115,11 @@ struct Placeholder {
     std::size_t index;
 };
 
+// A painted area of a template, named by its place in the template's areas.
+struct Area {
+    std::size_t index;
+};
+
 }  // namespace ids
 
 constexpr bool IsPlaceholder(const ControlTemplate& c) {
@@ -114,5 +127,7 @@ constexpr bool IsPlaceholder(const ControlTemplate& c) {
 }
 // The placeholder at that place of a template, or nullptr when there is none.
 const ControlTemplate* FindPlaceholder(const DialogTemplate& dialog, ids::Placeholder place);
+// The area at that place of a template, or nullptr when there is none.
+const AreaTemplate* FindArea(const DialogTemplate& dialog, ids::Area area);
 
 }  // namespace resources

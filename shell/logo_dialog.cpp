@@ -1,5 +1,6 @@
 #include "shell/logo_dialog.h"
 
+#include "data/pictures/picture_files.h"
 #include "resources/dialogs/wmuu27_logo.h"
 #include "shell/launch.h"
 #include "views/picture.h"
@@ -23,13 +24,8 @@ void LogoDialog::CmReadMe() {
 // The logo fills the client area and keeps its proportions.
 void LogoDialog::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(0, 0);
-    dc.SetWindowExt(r.Width(), r.Height());
-    dc.SetViewportExt(r.Width(), r.Height());
-    views::PlayPicture(dc, session_.programDir + "turnwart.wmf");
-    dc.Restore();
+    views::PlayPicture(dc, {0, 0, r.Width(), r.Height()},
+                       session_.programDir + std::string(pictures::kProgramLogo));
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/pictures/picture_files.h"
 #include "platform/files.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/file_dialogs.h"
@@ -284,14 +285,9 @@ void MainWindow::Paint(platform::Canvas& dc) {
     const int y = r.top + static_cast<int>(std::lround((r.bottom - r.top - size) / 2.0));
     const int leftX = r.left + static_cast<int>(std::lround((half - r.left - size) / 2.0));
     const int rightX = half + static_cast<int>(std::lround((r.right - half - size) / 2.0));
-    for (auto [x, file] : {std::pair{leftX, "sball123.wmf"}, std::pair{rightX, "world1.wmf"}}) {
-        dc.Save();
-        dc.SetMapMode(platform::MapMode::Isotropic);
-        dc.SetViewportOrg(x, y);
-        dc.SetWindowExt(size, size);
-        dc.SetViewportExt(size, size);
-        views::PlayPicture(dc, session_.programDir + file);
-        dc.Restore();
+    for (auto [x, file] :
+         {std::pair{leftX, pictures::kBall}, std::pair{rightX, pictures::kGlobe}}) {
+        views::PlayPicture(dc, {x, y, x + size, y + size}, session_.programDir + std::string(file));
     }
     dc.Restore();
 }

@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "printing/printouts.h"
+#include "printing/program_printouts.h"
 #include "shell/main_window.h"
 #include "views/rows.h"
 #include "views/session.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/pictures/picture_files.h"
 #include "resources/dialogs/wmuu09_window_zeit_alles.h"
 #include "resources/format.h"
 #include "resources/help_contexts.h"
@@ -22,13 +23,6 @@ namespace {
 namespace id = resources::ids::wmuu09;
 
 namespace strings = resources::strings;
-
-// The map's corner in dialog units and its width in scale units: 50 less than
-// the 300 the labels were laid out on, whatever room the dialog gives right of it.
-constexpr int kMapLeft = 2;
-constexpr int kMapTop = 30;
-constexpr int kMapWidth = 250;
-constexpr const char* kMapFile = "usa_t3.wmf";
 
 }  // namespace
 
@@ -117,20 +111,17 @@ void ClockDialog::Tick() {
 
 // The map under the labels; each label stands beside its venue's dot. The
 // map's units are the dialog's, so its corner goes where the dialog units put
-// (2, 30), and it is 250 units wide. Its height follows from its proportions,
-// not from the client area: where a backend's dialog units are not square, the
+// its area's corner, and it is as wide as its area in scale units. Its height
+// follows from its proportions, not from the client area: it is played into a
+// square as wide as the map. Where a backend's dialog units are not square, the
 // labels' rows would otherwise squeeze the map away from the labels' columns.
 void ClockDialog::Paint(platform::Canvas& dc) {
-    const platform::Rect corner =
-        Host().DialogUnitsToPixels({kMapLeft, kMapTop, kMapLeft, kMapTop});
-    const int width = static_cast<int>(std::lround(kMapWidth * scale_));
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(corner.left, corner.top);
-    dc.SetWindowExt(width, width);
-    dc.SetViewportExt(width, width);
-    PlayPicture(dc, session_.programDir + kMapFile);
-    dc.Restore();
+    const resources::AreaTemplate* map = resources::FindArea(*Template(), id::kMap);
+    if (map == nullptr) return;
+    const platform::Rect corner = Host().DialogUnitsToPixels({map->x, map->y, map->x, map->y});
+    const int width = static_cast<int>(std::lround(map->cx * scale_));
+    PlayPicture(dc, {corner.left, corner.top, corner.left + width, corner.top + width},
+                session_.programDir + std::string(pictures::kVenueMap));
 }
 
 // Texts black on yellow boxes over the map, the dialog cyan.

@@ -9,7 +9,7 @@
 #include "resources/string_ids.h"
 #include "views/colors.h"
 #include "views/match_info.h"
-#include "views/printouts.h"
+#include "views/printouts_interface.h"
 
 namespace views {
 namespace {

@@ -12,7 +12,7 @@
 #include "views/colors.h"
 #include "views/group_lots_dialog.h"
 #include "views/match_info.h"
-#include "views/printouts.h"
+#include "views/printouts_interface.h"
 #include "views/rows.h"
 
 namespace views {

@@ -436,13 +436,9 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
     for (const auto& [team, place] : flags) {
         const resources::ControlTemplate* area = resources::FindPlaceholder(*Template(), place);
         if (team <= 0 || area == nullptr) continue;
-        dc.Save();
-        dc.SetMapMode(platform::MapMode::Isotropic);
-        dc.SetViewportOrg(scaled(area->x), scaled(area->y));
-        dc.SetWindowExt(scaled(area->cx), scaled(area->cy));
-        dc.SetViewportExt(scaled(area->cx), scaled(area->cy));
-        PlayPicture(dc, session_.programDir + std::string(session_.tournament.TeamFlagFile(team)));
-        dc.Restore();
+        const int left = scaled(area->x), top = scaled(area->y);
+        PlayPicture(dc, {left, top, left + scaled(area->cx), top + scaled(area->cy)},
+                    session_.programDir + std::string(session_.tournament.TeamFlagFile(team)));
     }
     dc.Restore();
 }

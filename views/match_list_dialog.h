@@ -22,6 +22,7 @@
 #include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "resources/help_contexts.h"
 #include "resources/string_ids.h"
+#include "views/printouts_interface.h"
 #include "views/session.h"
 
 namespace views {
@@ -53,12 +54,12 @@ struct MatchListKind {
     int lastMatch = 0;
     InitialSelection selection;
     TopRow topRow;
-    bool hideWhileFilling;  // the list box is hidden while it is cleared and filled
-    int kickoffNoteId = 0;  // static that refers the kickoffs of 37 and 38 to help; 0: none
-    int zoneLineId;         // static that names the reference time zone
-    int printId = 0;        // 0: no print button
-    int printTitle = 0;     // string id of the printout's title
-    int printKind = 0;
+    bool hideWhileFilling;    // the list box is hidden while it is cleared and filled
+    int kickoffNoteId = 0;    // static that refers the kickoffs of 37 and 38 to help; 0: none
+    int zoneLineId;           // static that names the reference time zone
+    int printId = 0;          // 0: no print button
+    int printTitle = 0;       // string id of the printout's title
+    PrintedList printKind{};  // read only with a print button
     int helpId;
     int helpContext;
 };
@@ -78,7 +79,7 @@ inline constexpr MatchListKind kAll{
     .zoneLineId = resources::ids::wmuu02::kZoneLine,
     .printId = resources::ids::wmuu02::kPrint,
     .printTitle = resources::strings::kPrintAllMatches,
-    .printKind = 100,
+    .printKind = PrintedList::AllMatches,
     .helpId = resources::ids::wmuu02::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -94,7 +95,7 @@ inline constexpr MatchListKind kGroupMatches{
     .zoneLineId = resources::ids::wmuu08::kZoneLine,
     .printId = resources::ids::wmuu08::kPrint,
     .printTitle = resources::strings::kPrintGroupMatches,
-    .printKind = 101,
+    .printKind = PrintedList::GroupMatches,
     .helpId = resources::ids::wmuu08::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -111,7 +112,7 @@ inline constexpr MatchListKind kRoundOf16{
     .zoneLineId = resources::ids::wmuu07::kZoneLine,
     .printId = resources::ids::wmuu07::kPrint,
     .printTitle = resources::strings::kPrintRoundOf16,
-    .printKind = 102,
+    .printKind = PrintedList::RoundOf16,
     .helpId = resources::ids::wmuu07::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -127,7 +128,7 @@ inline constexpr MatchListKind kQuarterFinals{
     .zoneLineId = resources::ids::wmuu22::kZoneLine,
     .printId = resources::ids::wmuu22::kPrint,
     .printTitle = resources::strings::kPrintQuarterFinals,
-    .printKind = 103,
+    .printKind = PrintedList::QuarterFinals,
     .helpId = resources::ids::wmuu22::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -143,7 +144,7 @@ inline constexpr MatchListKind kSemiFinals{
     .zoneLineId = resources::ids::wmuu23::kZoneLine,
     .printId = resources::ids::wmuu23::kPrint,
     .printTitle = resources::strings::kPrintSemiFinals,
-    .printKind = 104,
+    .printKind = PrintedList::SemiFinals,
     .helpId = resources::ids::wmuu23::kHelp,
     .helpContext = resources::help::kMatchLists,
 };
@@ -159,7 +160,7 @@ inline constexpr MatchListKind kFinals{
     .zoneLineId = resources::ids::wmuu24::kZoneLine,
     .printId = resources::ids::wmuu24::kPrint,
     .printTitle = resources::strings::kPrintFinals,
-    .printKind = 105,
+    .printKind = PrintedList::Finals,
     .helpId = resources::ids::wmuu24::kHelp,
     .helpContext = resources::help::kMatchLists,
 };

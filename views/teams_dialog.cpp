@@ -75,14 +75,8 @@ void TeamsDialog::CmInfo() {
 
 void TeamsDialog::Paint(platform::Canvas& dc) {
     if (selectedIndex_ < 0) return;
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(flagRect_.left, flagRect_.top);
-    dc.SetWindowExt(flagRect_.Width(), flagRect_.Height());
-    dc.SetViewportExt(flagRect_.Width(), flagRect_.Height());
     const std::string_view flag = session_.tournament.TeamFlagFile(selectedIndex_ + 1);
-    if (!flag.empty()) PlayPicture(dc, session_.programDir + std::string(flag));
-    dc.Restore();
+    if (!flag.empty()) PlayPicture(dc, flagRect_, session_.programDir + std::string(flag));
 }
 
 // Buttons with their own face, labels black straight on the cyan dialog; the

@@ -1,6 +1,5 @@
 #include "views/time_converter_dialog.h"
 
-#include <cmath>
 #include <utility>
 
 #include "resources/dialogs/wmuu091_window_zeit_umrechnung.h"
@@ -10,6 +9,7 @@
 #include "resources/string_ids.h"
 #include "timezones/kickoff.h"
 #include "views/colors.h"
+#include "views/picture.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -21,11 +21,6 @@ namespace {
 namespace id = resources::ids::wmuu091;
 
 namespace strings = resources::strings;
-
-// The picture areas, in scale units.
-constexpr platform::Rect kFromFlag{190, 15, 275, 70};
-constexpr platform::Rect kToFlag{190, 80, 275, 135};
-constexpr platform::Rect kResult{125, 80, 188, 135};
 
 // Any day away from a month's end: the conversion only tells whether the
 // day changes.
@@ -99,7 +94,7 @@ void TimeConverterDialog::CmToPlaces(int code) {
     const int sel = Host().CurSel(id::kToPlaces);
     if (sel < 0 || sel >= ShownPlaceCount(session_.tournament)) return;
     to_ = sel;
-    InvalidateArea(kToFlag);
+    InvalidateArea(id::kToFlag);
     Update();
 }
 
@@ -108,7 +103,7 @@ void TimeConverterDialog::CmFromPlaces(int code) {
     const int sel = Host().CurSel(id::kFromPlaces);
     if (sel < 0 || sel >= ShownPlaceCount(session_.tournament) || sel == from_) return;
     from_ = sel;
-    InvalidateArea(kFromFlag);
+    InvalidateArea(id::kFromFlag);
     Update();
 }
 
@@ -141,23 +136,25 @@ void TimeConverterDialog::Update() {
         host.SetText(id::kDayChange, LoadString(time.day > kConversionDay ? strings::kNextDay
                                                                           : strings::kPreviousDay));
     }
-    InvalidateArea(kResult);
+    InvalidateArea(id::kResult);
 }
 
-void TimeConverterDialog::InvalidateArea(const platform::Rect& units) {
-    InvalidatePicture(Host(), ScaledRect(units, scale_));
+void TimeConverterDialog::InvalidateArea(resources::ids::Area area) {
+    InvalidatePicture(Host(), ScaledArea(*Template(), area, scale_));
 }
 
 // --- painting ------------------------------------------------------------------------------
 
-// Cyan bands round the yellow places of the two lists, then both flags.
+// Cyan bands round the yellow grounds of the two places (the lower one is as
+// wide as the dialog), then both flags.
 void TimeConverterDialog::Paint(platform::Canvas& dc) {
     const platform::Rect c = ClientRect();
-    auto at = [this](int units) { return static_cast<int>(std::lround(units * scale_)); };
+    const platform::Rect from = ScaledArea(*Template(), id::kFromGround, scale_);
+    const platform::Rect to = ScaledArea(*Template(), id::kToGround, scale_);
     const platform::Rect bands[] = {
-        {c.left, c.top, c.right, at(11)},     {c.left, at(11), at(20), at(66)},
-        {at(120), at(11), c.right, at(66)},   {c.left, at(66), c.right, at(72)},
-        {c.left, at(139), c.right, c.bottom},
+        {c.left, c.top, c.right, from.top},           {c.left, from.top, from.left, from.bottom},
+        {from.right, from.top, c.right, from.bottom}, {c.left, from.bottom, c.right, to.top},
+        {c.left, to.bottom, c.right, c.bottom},
     };
     dc.Save();
     dc.SelectBrush(platform::SolidBrush(platform::kCyan));
@@ -167,9 +164,9 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
     dc.Restore();
 
     const model::Tournament& t = session_.tournament;
-    for (const auto& [area, place] : {std::pair{kFromFlag, from_}, {kToFlag, to_}}) {
-        PaintPictureIn(dc, ScaledRect(area, scale_),
-                       session_.programDir + std::string(t.PlaceAt(place).flagFile));
+    for (const auto& [area, place] : {std::pair{id::kFromFlag, from_}, {id::kToFlag, to_}}) {
+        PlayPicture(dc, ScaledArea(*Template(), area, scale_),
+                    session_.programDir + std::string(t.PlaceAt(place).flagFile));
     }
 }
 

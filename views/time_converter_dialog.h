@@ -5,6 +5,7 @@
 // is kept in the session for the next time.
 
 #include "platform/window.h"
+#include "resources/resources.h"
 #include "views/session.h"
 
 namespace views {
@@ -29,7 +30,7 @@ class TimeConverterDialog : public platform::Dialog {
     // An hour as the regional clock shows it; on a 12-hour clock its "am" or
     // "pm" goes into the control suffixId.
     int ShownHour(int hour, int suffixId);
-    void InvalidateArea(const platform::Rect& units);
+    void InvalidateArea(resources::ids::Area area);
 
     Session& session_;
     int from_;

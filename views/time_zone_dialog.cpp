@@ -8,6 +8,7 @@
 #include "resources/resources.h"
 #include "resources/string_ids.h"
 #include "views/colors.h"
+#include "views/picture.h"
 #include "views/zone_dialogs.h"
 
 namespace views {
@@ -103,9 +104,8 @@ platform::Rect TimeZoneDialog::FlagArea() const {
 }
 
 void TimeZoneDialog::Paint(platform::Canvas& dc) {
-    PaintPictureIn(
-        dc, FlagArea(),
-        session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
+    PlayPicture(dc, FlagArea(),
+                session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
 }
 
 // Texts navy straight on the yellow dialog.

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "views/picture.h"
-
 namespace views {
 
 int ShownPlaceCount(const model::Tournament& t) {
@@ -22,14 +20,11 @@ platform::Rect ScaledRect(const platform::Rect& units, double scale) {
     return {scaled(units.left), scaled(units.top), scaled(units.right), scaled(units.bottom)};
 }
 
-void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std::string& path) {
-    dc.Save();
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetViewportOrg(area.left, area.top);
-    dc.SetWindowExt(area.Width(), area.Height());
-    dc.SetViewportExt(area.Width(), area.Height());
-    PlayPicture(dc, path);
-    dc.Restore();
+platform::Rect ScaledArea(const resources::DialogTemplate& dialog, resources::ids::Area area,
+                          double scale) {
+    const resources::AreaTemplate* a = resources::FindArea(dialog, area);
+    if (a == nullptr) return {};
+    return ScaledRect({a->x, a->y, a->x + a->cx, a->y + a->cy}, scale);
 }
 
 void InvalidatePicture(platform::WindowHost& host, const platform::Rect& area) {

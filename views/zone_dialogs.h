@@ -1,14 +1,13 @@
 #pragma once
 // What the clock and the two time-zone dialogs share: the places their lists
 // show (in table order, up to the first place without a name), a rectangle
-// given in a dialog's scale units, a flag played into such a rectangle, and
-// their colours.
-
-#include <string>
+// given in a dialog's scale units (or by its template) and the repainting of
+// a flag in one.
 
 #include "model/tournament.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
+#include "resources/resources.h"
 
 namespace views {
 
@@ -20,11 +19,9 @@ void AddPlaceNames(platform::WindowHost& host, int id, const model::Tournament& 
 
 // A rectangle (left, top)–(right, bottom) in scale units, in pixels.
 platform::Rect ScaledRect(const platform::Rect& units, double scale);
-
-// Plays a picture into an area of pixels: isotropic, the origin at the area's
-// top-left corner, window and viewport extents both its size. A missing file
-// leaves the area empty.
-void PaintPictureIn(platform::Canvas& dc, const platform::Rect& area, const std::string& path);
+// An area of a template, in scale units, in pixels; empty when there is none.
+platform::Rect ScaledArea(const resources::DialogTemplate& dialog, resources::ids::Area area,
+                          double scale);
 
 // Repaints a picture's area, erased first. A picture's outline may touch the
 // area's right and bottom edges, so one pixel more is repainted there.

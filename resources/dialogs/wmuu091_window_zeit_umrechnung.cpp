@@ -37,11 +37,21 @@ constexpr ControlTemplate kControls[] = {
     {PushButton, id::kClose,        "&Schließen",      223, 145,  50, 14, kButton},
 };
 
+constexpr AreaTemplate kAreas[] = {
+    //  x    y   cx   cy
+    {  20,  11, 100,  55},  // kFromGround
+    {   0,  72, 280,  67},  // kToGround: the whole width
+    { 190,  15,  85,  55},  // kFromFlag
+    { 190,  80,  85,  55},  // kToFlag
+    { 125,  80,  63,  55},  // kResult
+};
+
 constexpr DialogTemplate kDialog{
     id::kName,
     "Umrechnen zwischen Zeitzonen",
-    0, 0, 280, 166, "System", 10, kControls};
+    0, 0, 280, 166, "System", 10, kControls, false, kAreas};
 // clang-format on
+static_assert(id::kResult.index < std::size(kAreas));
 const Registration registerDialog(kDialog);
 
 }  // namespace

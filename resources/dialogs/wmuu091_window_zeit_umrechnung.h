@@ -21,4 +21,13 @@ inline constexpr int kDayChange = 1972;      // strings::kNextDay, strings::kPre
 inline constexpr int kHelp = ids::kHelp;     // "&Hilfe"
 inline constexpr int kClose = ids::kCancel;  // "&Schließen"
 
+// The painted areas: the ground left in the dialog's colour round the
+// from-place and round the to-place with the result (cyan bands fill the rest),
+// the two flags, and the result's area, repainted after each conversion.
+inline constexpr Area kFromGround{0};
+inline constexpr Area kToGround{1};
+inline constexpr Area kFromFlag{2};
+inline constexpr Area kToFlag{3};
+inline constexpr Area kResult{4};
+
 }  // namespace resources::ids::wmuu091

@@ -43,11 +43,20 @@ constexpr ControlTemplate kControls[] = {
     {PushButton, id::kHelp,        "&Hilfe",     241, 197,  50, 15, kButton},
 };
 
+// The map's corner in dialog units and its size in scale units: 50 less wide
+// than the 300 the labels were laid out on, whatever room the dialog gives
+// right of it.
+constexpr AreaTemplate kAreas[] = {
+    //  x    y   cx   cy
+    {   2,  30, 250, 200},  // kMap
+};
+
 constexpr DialogTemplate kDialog{
     id::kName,
     "Zeitanzeige",
-    0, 0, 312, 220, "System", 10, kControls};
+    0, 0, 312, 220, "System", 10, kControls, false, kAreas};
 // clang-format on
+static_assert(id::kMap.index < std::size(kAreas));
 const Registration registerDialog(kDialog);
 
 }  // namespace

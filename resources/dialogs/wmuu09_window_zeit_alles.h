@@ -24,4 +24,7 @@ constexpr int VenueTime(int venue) {
 inline constexpr int kClose = ids::kCancel;  // "&Schließen"
 inline constexpr int kHelp = 1991;           // "&Hilfe"
 
+// The venues' map under the labels, as large as it is drawn.
+inline constexpr Area kMap{0};
+
 }  // namespace resources::ids::wmuu09

@@ -17,6 +17,7 @@
 #include "printing/logo_printer.h"
 #include "printing/page_layout.h"
 #include "tests/temp_dir.h"
+#include "views/match_list_dialog.h"
 #include "views/rows.h"
 #include "views/session.h"
 
@@ -71,10 +72,11 @@ class MatchListPages : public ::testing::Test {
         std::vector<std::string> texts;
         int figures = 0;
     };
-    std::vector<Page> PrintAll(int kind, std::vector<int> matches, const Rect& page = kA4) {
+    std::vector<Page> PrintAll(views::PrintedList list, std::vector<int> matches,
+                               const Rect& page = kA4) {
         printing::LogoPrinter printer(services_, session_);
         printer.SetConfirmed(confirmed_);
-        printing::MatchListPrintout printout("Titel", kind, printer, matches);
+        printing::MatchListPrintout printout("Titel", list, printer, matches);
         std::vector<Page> pages;
         for (int p = 1; p <= 5; ++p) {
             platform::RecordingCanvas dc;
@@ -113,7 +115,7 @@ class MatchListPages : public ::testing::Test {
 
 TEST_F(MatchListPages, AllMatchesThreePagesLogoOnlyOnTheLastTwo) {
     WithLogoFile();
-    const auto pages = PrintAll(100, Range(1, 52));
+    const auto pages = PrintAll(views::PrintedList::AllMatches, Range(1, 52));
     ASSERT_EQ(pages.size(), 3u);
     const std::vector<std::vector<std::string>> headings = {
         {"Gruppenspiele"},
@@ -148,7 +150,7 @@ TEST_F(MatchListPages, LogoNeedsTheFileTheChoiceAndAConfirmedPrinter) {
         if (c.file) WithLogoFile();
         session_.printWithLogo = c.choice;
         confirmed_ = c.confirmed;
-        const auto pages = PrintAll(102, Range(37, 44));
+        const auto pages = PrintAll(views::PrintedList::RoundOf16, Range(37, 44));
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].figures > 1, c.logo) << c.file << c.choice << c.confirmed;
     }
@@ -156,15 +158,13 @@ TEST_F(MatchListPages, LogoNeedsTheFileTheChoiceAndAConfirmedPrinter) {
 
 TEST_F(MatchListPages, GroupMatchesNeverWithLogo) {
     WithLogoFile();
-    const auto pages = PrintAll(101, Range(1, 36));
+    const auto pages = PrintAll(views::PrintedList::GroupMatches, Range(1, 36));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].figures, 1);
 }
 
-TEST_F(MatchListPages, FinalsStoredAs106ThirdPlaceThenFinalOnOnePage) {
-    printing::LogoPrinter printer(services_, session_);
-    EXPECT_EQ(printing::MatchListPrintout("T", 105, printer, std::vector<int>{51, 52}).Kind(), 106);
-    const auto pages = PrintAll(105, {51, 52});
+TEST_F(MatchListPages, FinalsThirdPlaceThenFinalOnOnePage) {
+    const auto pages = PrintAll(views::PrintedList::Finals, {51, 52});
     ASSERT_EQ(pages.size(), 1u);
     const auto& t = pages[0].texts;
     const auto at = [&](const std::string& s) {
@@ -176,11 +176,36 @@ TEST_F(MatchListPages, FinalsStoredAs106ThirdPlaceThenFinalOnOnePage) {
     EXPECT_EQ(pages[0].figures, 2);
 }
 
+// Each list dialog that prints: its printout lists exactly the dialog's
+// matches, by number, whatever list position they have.
+TEST_F(MatchListPages, EachPrintingListPrintsItsOwnMatches) {
+    for (const views::MatchListKind* kind :
+         {&views::lists::kAll, &views::lists::kGroupMatches, &views::lists::kRoundOf16,
+          &views::lists::kQuarterFinals, &views::lists::kSemiFinals, &views::lists::kFinals}) {
+        SCOPED_TRACE(kind->resource);
+        const auto pages = PrintAll(kind->printKind, Range(kind->firstMatch, kind->lastMatch));
+        std::vector<std::string> printed;
+        for (const Page& page : pages) {
+            for (std::string text : page.texts) {
+                text.erase(0, text.find_first_not_of(' '));  // " 1" stands under "10"
+                const bool number =
+                    !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+                if (number) printed.push_back(text);
+            }
+        }
+        std::vector<std::string> expected;
+        for (int m = kind->firstMatch; m <= kind->lastMatch; ++m)
+            expected.push_back(std::to_string(m));
+        EXPECT_EQ(printed, expected);
+    }
+}
+
 TEST_F(MatchListPages, LandscapeRowsAreCloserTogether) {
     auto rowY = [&](const Rect& page) {
         printing::LogoPrinter printer(services_, session_);
         printer.SetConfirmed(true);
-        printing::MatchListPrintout printout("T", 104, printer, std::vector<int>{49, 50});
+        printing::MatchListPrintout printout("T", views::PrintedList::SemiFinals, printer,
+                                             std::vector<int>{49, 50});
         platform::RecordingCanvas dc;
         printout.PrintPage(dc, 1, page);
         std::vector<int> ys;

@@ -92,7 +92,7 @@ Metafile Logo() {
     return f;
 }
 
-constexpr Picture kLogos[] = {{"turnwart.wmf", Logo}};
+constexpr Picture kLogos[] = {{pictures::kProgramLogo, Logo}};
 
 }  // namespace
 

@@ -344,7 +344,7 @@ Metafile Map() {
     return f;
 }
 
-constexpr Picture kMaps[] = {{"usa_t3.wmf", Map}};
+constexpr Picture kMaps[] = {{pictures::kVenueMap, Map}};
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #pragma once
-// Every picture the program shows, by the file name it looks for. Each picture
-// is one function that draws it into a new metafile.
+// Every picture the program shows, by the file name it looks for (one of
+// data/pictures/picture_files.h). Each picture is one function that draws it
+// into a new metafile.
 
 #include <span>
 #include <string_view>
 
+#include "data/pictures/picture_files.h"
 #include "tools/wmfgen/wmf_writer.h"
 
 namespace wmfgen {

@@ -179,8 +179,8 @@ Metafile Globe() {
 }
 
 constexpr Picture kSymbols[] = {
-    {"sball123.wmf", Ball},
-    {"world1.wmf", Globe},
+    {pictures::kBall, Ball},
+    {pictures::kGlobe, Globe},
 };
 
 }  // namespace

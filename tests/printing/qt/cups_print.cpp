@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     printing::LogoPrinter printer(services, session);
     printer.Select(index);
     printer.SetConfirmed(true);
-    printing::MatchListPrintout printout("Halbfinalspiele drucken", 104, printer,
-                                         std::vector<int>{49, 50});
+    printing::MatchListPrintout printout("Halbfinalspiele drucken", views::PrintedList::SemiFinals,
+                                         printer, std::vector<int>{49, 50});
     return printer.Print(owner, printout) == platform::PrintResult::Printed ? 0 : 1;
 }

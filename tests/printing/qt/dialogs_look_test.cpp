@@ -88,7 +88,8 @@ TEST(PrintDialogsLook, SelectionThenAbortStopsTheJob) {
     EXPECT_EQ(entries.back(), QStringLiteral("PDF-Datei an Datei"));
     std::vector<int> all;
     for (int m = 1; m <= 52; ++m) all.push_back(m);
-    printing::MatchListPrintout printout("Alle Spiele drucken", 100, printer, all);
+    printing::MatchListPrintout printout("Alle Spiele drucken", views::PrintedList::AllMatches,
+                                         printer, all);
     EXPECT_EQ(printer.Print(owner, printout), platform::PrintResult::Aborted);
     EXPECT_TRUE(sawAbort);
     EXPECT_TRUE(lines.contains(QStringLiteral("Alle Spiele drucken")));

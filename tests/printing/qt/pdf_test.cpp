@@ -86,10 +86,10 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
         if (!previous_.empty()) fs::current_path(previous_);
     }
 
-    // Prints a match list of that kind into a PDF file on the test's paper.
-    fs::path Print(int kind, const std::string& title, std::vector<int> matches) {
+    // Prints that match list into a PDF file on the test's paper.
+    fs::path Print(views::PrintedList list, const std::string& title, std::vector<int> matches) {
         return Print(title, [&](printing::LogoPrinter& printer) {
-            return std::make_unique<printing::MatchListPrintout>(title, kind, printer, matches);
+            return std::make_unique<printing::MatchListPrintout>(title, list, printer, matches);
         });
     }
 
@@ -153,7 +153,7 @@ std::vector<int> Range(int first, int last) {
 }
 
 TEST_P(PdfPrintout, AllMatchesOnThreePagesWithTheirSections) {
-    const fs::path pdf = Print(100, "Alle Spiele drucken", Range(1, 52));
+    const fs::path pdf = Print(views::PrintedList::AllMatches, "Alle Spiele drucken", Range(1, 52));
     ASSERT_EQ(PageCount(pdf), 3);
     const std::string one = PageText(pdf, 1), two = PageText(pdf, 2), three = PageText(pdf, 3);
     EXPECT_NE(one.find("Gruppenspiele"), std::string::npos);
@@ -171,7 +171,7 @@ TEST_P(PdfPrintout, AllMatchesOnThreePagesWithTheirSections) {
 }
 
 TEST_P(PdfPrintout, FinalsOnOnePage) {
-    const fs::path pdf = Print(105, "Finalspiele drucken", {51, 52});
+    const fs::path pdf = Print(views::PrintedList::Finals, "Finalspiele drucken", {51, 52});
     ASSERT_EQ(PageCount(pdf), 1);
     const std::string text = PageText(pdf, 1);
     const auto third = text.find("Spiel um Platz 3"), final = text.find("Finale");
@@ -183,7 +183,8 @@ TEST_P(PdfPrintout, FinalsOnOnePage) {
 }
 
 TEST_P(PdfPrintout, GroupMatchesOnOnePage) {
-    const fs::path pdf = Print(101, "Gruppenspiele drucken", Range(1, 36));
+    const fs::path pdf =
+        Print(views::PrintedList::GroupMatches, "Gruppenspiele drucken", Range(1, 36));
     ASSERT_EQ(PageCount(pdf), 1);
     EXPECT_NE(PageText(pdf, 1).find("Bulgarien"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "model/tournament.h"
 #include "tests/temp_dir.h"
 #include "tests/tools/wmfgen/wmf_reading.h"
 #include "tools/wmfgen/map.h"
@@ -18,30 +19,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every flag file that the team and time-zone place tables name, and the
-// other pictures the program plays.
-const std::set<std::string> kNamedFiles = {
-    "usa.wmf",      "schweiz.wmf",  "kolumbie.wmf", "rumanien.wmf", "brasilie.wmf", "russland.wmf",
-    "kamerun.wmf",  "schweden.wmf", "deutschl.wmf", "bolivien.wmf", "spanien.wmf",  "korea.wmf",
-    "argentin.wmf", "griechen.wmf", "nigeria.wmf",  "bulgarie.wmf", "italien.wmf",  "irland.wmf",
-    "norwegen.wmf", "mexico.wmf",   "belgien.wmf",  "marokko.wmf",  "niederla.wmf", "saudiara.wmf",
-    "australi.wmf", "frankrei.wmf", "grbritt.wmf",  "japan.wmf",    "kanada.wmf",   "kuwait.wmf",
-    "neuseel.wmf",  "oesterre.wmf", "portugal.wmf", "sball123.wmf", "world1.wmf",   "usa_t3.wmf",
-    "turnwart.wmf",
-};
-
 std::vector<std::uint8_t> Load(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> Names(std::span<const Picture> pictures) {
+    std::set<std::string> names;
+    for (const auto& p : pictures) names.insert(std::string(p.fileName));
+    return names;
 }
 
 TEST(Pictures, EveryNamedFileIsDrawnOnce) {
     std::set<std::string> drawn;
     for (const auto& p : AllPictures())
         EXPECT_TRUE(drawn.insert(std::string(p.fileName)).second) << "twice: " << p.fileName;
-    EXPECT_EQ(drawn, kNamedFiles);
+    std::set<std::string> named;
+    for (const auto name : pictures::kAll)
+        EXPECT_TRUE(named.insert(std::string(name)).second) << "named twice: " << name;
+    EXPECT_EQ(drawn, named);
     // File names stay within eight and three characters.
     for (const auto& name : drawn) EXPECT_LE(name.size(), 12u) << name;
+}
+
+// The flags the model's team and time-zone place tables name are exactly the
+// flags drawn, and each is in the program directory.
+TEST(Pictures, TheModelsFlagsAreTheDrawnFlags) {
+    const model::Tournament t;
+    std::set<std::string> named;
+    for (int team = 1; team <= model::kTeamCount; ++team)
+        named.insert(std::string(t.TeamFlagFile(team)));
+    for (int place = 0; place <= t.LastPlaceIndex(); ++place) {
+        if (!t.PlaceAt(place).name.empty()) named.insert(std::string(t.PlaceAt(place).flagFile));
+    }
+    EXPECT_EQ(named, Names(FlagPictures()));
+    for (const auto& name : named) EXPECT_TRUE(fs::exists(fs::path(TW_APP_DIR) / name)) << name;
 }
 
 TEST(Pictures, BuildPutsEveryFileIntoTheProgramDirectory) {
@@ -147,7 +159,8 @@ TEST(Pictures, EveryPictureIsWellFormed) {
 // Run an independent player over every file in the program directory.
 TEST(Pictures, LibwmfConvertsEveryFile) {
     const testsupport::TempDir out("tw-pictures");
-    for (const auto& name : kNamedFiles) {
+    for (const auto named : pictures::kAll) {
+        const std::string name(named);
         const fs::path svg = out / (name + ".svg"), err = out / (name + ".err");
         const std::string command = std::string(TW_WMF2SVG) + " -o '" + svg.string() + "' '" +
                                     (fs::path(TW_APP_DIR) / name).string() + "' 2>'" +

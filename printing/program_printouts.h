@@ -3,7 +3,7 @@
 // A further printout is one more method here and in views::Printouts, and
 // one Printout class.
 
-#include "views/printouts.h"
+#include "views/printouts_interface.h"
 #include "views/session.h"
 
 namespace printing {
@@ -12,7 +12,7 @@ class ProgramPrintouts final : public views::Printouts {
   public:
     explicit ProgramPrintouts(views::Session& session) : session_(session) {}
 
-    void PrintMatchList(platform::Window& caller, int kind, int titleId,
+    void PrintMatchList(platform::Window& caller, views::PrintedList list, int titleId,
                         std::span<const int> matches) override;
     void PrintGroup(platform::Window& caller, int group, std::span<const int> matches,
                     std::span<const std::string> tableRows) override;

@@ -1,4 +1,4 @@
-#include "printing/printouts.h"
+#include "printing/program_printouts.h"
 
 #include "printing/bracket_printout.h"
 #include "printing/group_printout.h"
@@ -14,11 +14,11 @@ namespace strings = resources::strings;
 
 }  // namespace
 
-void ProgramPrintouts::PrintMatchList(platform::Window& caller, int kind, int titleId,
-                                      std::span<const int> matches) {
+void ProgramPrintouts::PrintMatchList(platform::Window& caller, views::PrintedList list,
+                                      int titleId, std::span<const int> matches) {
     RunPrint(caller, session_, [&](LogoPrinter& printer) {
         return std::make_unique<MatchListPrintout>(std::string(resources::LoadString(titleId)),
-                                                   kind, printer, matches);
+                                                   list, printer, matches);
     });
 }
 

@@ -12,12 +12,16 @@ class Window;
 
 namespace views {
 
+// The match lists that print, one for each list dialog with a "&Drucken"
+// button; the printout takes each list's sections from its rounds.
+enum class PrintedList { AllMatches, GroupMatches, RoundOf16, QuarterFinals, SemiFinals, Finals };
+
 class Printouts {
   public:
     virtual ~Printouts() = default;
-    // A match list of the given kind (100-105) with its title's string id; matches
-    // are the caller's list, its positions counted from 1 by the printout.
-    virtual void PrintMatchList(platform::Window& caller, int kind, int titleId,
+    // A match list with its title's string id; matches are the caller's
+    // list, its positions counted from 1 by the printout.
+    virtual void PrintMatchList(platform::Window& caller, PrintedList list, int titleId,
                                 std::span<const int> matches) = 0;
     // A group: its matches as the caller lists them and its table's rows as
     // the caller shows them, in order of place.
