@@ -25,8 +25,10 @@
 #include <vector>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_builder.h"
 #include "platform/qt/document_viewer.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/frame_widget.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/modal_windows.h"
 #include "platform/qt/qt_host.h"
