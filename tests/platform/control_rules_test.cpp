@@ -25,11 +25,11 @@ TEST(ControlRules, CompareFoldsLatin1CaseOnly) {
         {"brasilien", "BRASILIEN", 0},
         {"Ägypten", "ägypten", 0},
         {"Þ", "þ", 0},
-        {"×", "÷", -1},      // no letters: by code point
-        {"Z", "ä", -1},      // z before the accented letters
-        {"Ö", "Ø", -1},      // ö (F6) before ø (F8)
+        {"×", "÷", -1},            // no letters: by code point
+        {"Z", "ä", -1},            // z before the accented letters
+        {"Ö", "Ø", -1},            // ö (F6) before ø (F8)
         {"Straße", "STRASSE", 1},  // ß does not fold to ss
-        {"Ω", "ω", -1},      // outside Latin-1 case matters
+        {"Ω", "ω", -1},            // outside Latin-1 case matters
         {"Arg", "Argentinien", -1},
         {"", "a", -1},
         {"", "", 0},
@@ -56,8 +56,8 @@ TEST(ControlRules, SortedPositionKeepsEqualRowsInTheirOrder) {
 }
 
 TEST(ControlRules, SelectionAndTopRow) {
-    EXPECT_EQ(SelectionAfterInsert(3, 3), 4);   // inserted at the selected row: it moves down
-    EXPECT_EQ(SelectionAfterInsert(3, 4), 3);   // below it: it stays
+    EXPECT_EQ(SelectionAfterInsert(3, 3), 4);    // inserted at the selected row: it moves down
+    EXPECT_EQ(SelectionAfterInsert(3, 4), 3);    // below it: it stays
     EXPECT_EQ(SelectionAfterInsert(-1, 0), -1);  // no selection stays none
     EXPECT_EQ(SelectionOf(4, 5), 4);
     EXPECT_EQ(SelectionOf(5, 5), -1);
@@ -66,8 +66,8 @@ TEST(ControlRules, SelectionAndTopRow) {
     struct Top {
         int top, index, visible, expected;
     };
-    for (const Top& t : {Top{0, 3, 5, 0}, Top{0, 5, 5, 1}, Top{10, 4, 5, 4}, Top{2, 6, 5, 2},
-                         Top{0, 9, 1, 9}}) {
+    for (const Top& t :
+         {Top{0, 3, 5, 0}, Top{0, 5, 5, 1}, Top{10, 4, 5, 4}, Top{2, 6, 5, 2}, Top{0, 9, 1, 9}}) {
         EXPECT_EQ(TopShowing(t.top, t.index, t.visible), t.expected) << t.top << " " << t.index;
     }
     // The last page stays full; with fewer rows than fit the top is the first row.
