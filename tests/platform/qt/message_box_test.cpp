@@ -111,6 +111,26 @@ TEST(QtMessageBoxKeysTest, MnemonicsAnswer) {
     }
 }
 
+// Return answers with the button that has the focus: the first one at the
+// start, the next after Tab.
+TEST(QtMessageBoxKeysTest, ReturnPressesTheFocusedButton) {
+    struct Press {
+        int tabs;
+        unsigned style;
+        int answer;
+    };
+    for (const Press& p : {Press{0, kMbYesNoCancel, kIdYes}, Press{1, kMbYesNoCancel, kIdNo},
+                           Press{0, kMbOkCancel, kIdOk}, Press{1, kMbOkCancel, kIdCancel}}) {
+        SCOPED_TRACE(p.answer);
+        WhenShown([&] {
+            for (int i = 0; i < p.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Sys().MessageBox(nullptr, "Text", "Titel", p.style), p.answer);
+    }
+}
+
 // The box's look: as wide as its caption, the text at the margin unless an icon
 // stands before it, and every button reachable by its own mnemonic.
 struct LookCase {
