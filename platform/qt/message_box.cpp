@@ -114,8 +114,10 @@ void ArrangeMessageBox(const MessageBoxDialog& box, const BuiltDialog& built) {
     int contentBottom = margin;
     if (box.Warns()) {
         auto* icon = qobject_cast<QLabel*>(host.Find(id::kIcon)->widget);
-        const int size = widget.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &widget);
-        icon->setPixmap(widget.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &widget)
+        const int size =
+            widget.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &widget);
+        icon->setPixmap(widget.style()
+                            ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &widget)
                             .pixmap(size, size));
         icon->setGeometry(margin, margin, size, size);
         textLeft = margin + size + margin;
