@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/control_rules.h"
 #include "platform/headless/script.h"
 
 namespace platform::headless {
@@ -16,30 +17,10 @@ using resources::Control;
 constexpr int kRowUnits = 8;
 constexpr int kComboEditUnits = 12;
 
-struct Decoded {
-    char32_t cp;
-    std::size_t length;
-};
-
-// Decodes the UTF-8 character at s[i]; a byte that starts no valid sequence
-// stands for itself, so that damaged text still sorts and counts predictably.
-Decoded DecodeAt(std::string_view s, std::size_t i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t extra = b >= 0xF8 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) return {b, 1};
-    char32_t cp = b & (0x3Fu >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return {b, 1};
-        cp = (cp << 6) | (c & 0x3Fu);
-    }
-    return {cp, extra + 1};
-}
-
 std::vector<char32_t> CodePoints(std::string_view s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
-        Decoded d = DecodeAt(s, i);
+        const rules::Utf8Char d = rules::DecodeAt(s, i);
         out.push_back(d.cp);
         i += d.length;
     }
@@ -50,17 +31,11 @@ std::vector<char32_t> CodePoints(std::string_view s) {
 std::vector<std::string> Characters(std::string_view s) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
-        Decoded d = DecodeAt(s, i);
+        const rules::Utf8Char d = rules::DecodeAt(s, i);
         out.emplace_back(s.substr(i, d.length));
         i += d.length;
     }
     return out;
-}
-
-char32_t Fold(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ without ×
-    return c;
 }
 
 ControlState FromTemplate(const resources::ControlTemplate& t) {
@@ -77,18 +52,6 @@ ControlState FromTemplate(const resources::ControlTemplate& t) {
 }
 
 }  // namespace
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    std::vector<char32_t> x = CodePoints(a);
-    std::vector<char32_t> y = CodePoints(b);
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        char32_t p = Fold(x[i]);
-        char32_t q = Fold(y[i]);
-        if (p != q) return p < q ? -1 : 1;
-    }
-    if (x.size() == y.size()) return 0;
-    return x.size() < y.size() ? -1 : 1;
-}
 
 int ControlState::VisibleRows() const {
     int height = units.Height() - (kind == Control::ComboBox ? kComboEditUnits : 0);
@@ -252,18 +215,14 @@ int HeadlessWindowHost::AddString(int id, std::string_view text) {
         Unknown(id, "AddString");
         return -1;
     }
-    auto pos = c->rows.end();
+    int index = static_cast<int>(c->rows.size());
     if ((c->style & resources::style::kSort) != 0) {
-        // After the rows that compare equal, so that equal rows keep their order.
-        pos = std::upper_bound(c->rows.begin(), c->rows.end(), text,
-                               [](std::string_view value, const std::string& row) {
-                                   return CompareNoCase(value, row) < 0;
-                               });
+        index = rules::SortedPosition(index, text, [c](int i) -> std::string_view {
+            return c->rows[static_cast<std::size_t>(i)];
+        });
     }
-    int index = static_cast<int>(pos - c->rows.begin());
-    c->rows.insert(pos, std::string(text));
-    // The selection stays on its row.
-    if (c->sel >= index) ++c->sel;
+    c->rows.insert(c->rows.begin() + index, std::string(text));
+    c->sel = rules::SelectionAfterInsert(c->sel, index);
     return index;
 }
 
@@ -289,15 +248,10 @@ std::string HeadlessWindowHost::RowText(int id, int index) const {
 void HeadlessWindowHost::SetCurSel(int id, int index) {
     ControlState* c = Find(id);
     if (c == nullptr || !c->IsList()) return Unknown(id, "SetCurSel");
-    if (index < 0 || index >= static_cast<int>(c->rows.size())) {
-        c->sel = -1;
-        return;
-    }
-    c->sel = index;
+    c->sel = rules::SelectionOf(index, static_cast<int>(c->rows.size()));
+    if (c->sel < 0) return;
     // The selected row is scrolled into view.
-    int visible = c->VisibleRows();
-    if (index < c->top) c->top = index;
-    if (index >= c->top + visible) c->top = index - visible + 1;
+    c->top = rules::TopShowing(c->top, index, c->VisibleRows());
     if (c->kind == Control::ComboBox) c->text = c->rows[index];
 }
 
@@ -309,10 +263,7 @@ int HeadlessWindowHost::CurSel(int id) const {
 void HeadlessWindowHost::SetTopIndex(int id, int index) {
     ControlState* c = Find(id);
     if (c == nullptr || !c->IsList()) return Unknown(id, "SetTopIndex");
-    // As a list box: the last page stays full, the top row goes no further
-    // down than the row count less the rows that fit.
-    int last = std::max(0, static_cast<int>(c->rows.size()) - std::max(1, c->VisibleRows()));
-    c->top = std::clamp(index, 0, last);
+    c->top = rules::ClampTop(index, static_cast<int>(c->rows.size()), c->VisibleRows());
 }
 
 int HeadlessWindowHost::TopIndex(int id) const {

@@ -172,8 +172,4 @@ class HeadlessWindowHost : public WindowHost {
     bool needsPaint_ = true;
 };
 
-// Case-insensitive comparison of UTF-8 texts as sorted list boxes use it:
-// letters of the Latin-1 range compare without regard to case.
-int CompareNoCase(std::string_view a, std::string_view b);
-
 }  // namespace platform::headless

@@ -3,6 +3,7 @@
 // backend's files.
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace platform::qt {
 
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline Point ToPoint(const QPoint& p) {
+    return {p.x(), p.y()};
 }
 
 inline QColor ToQColor(Color c) {

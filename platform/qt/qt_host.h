@@ -1,17 +1,16 @@
 #pragma once
 // The Qt realisation of a program window: QtWindowHost is the WindowHost a
-// window or dialog talks to; DialogWidget and FrameWidget are the Qt windows
-// that carry it. BuildDialog turns a dialog template into a DialogWidget with
-// its controls; the controls report back through Window::Command.
+// window or dialog talks to, over the controls its dialog was built with
+// (dialog_builder.h). The Qt windows that carry it are DialogWidget
+// (dialog_widget.h) and FrameWidget (frame_widget.h).
 
-#include <QDialog>
 #include <QFont>
-#include <QMainWindow>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,13 @@ struct ControlEntry {
 };
 
 ControlKind KindOf(resources::Control kind);
+
+// The widget that takes the keyboard for a control: a combo box's edit field.
+QWidget* FocusTarget(const ControlEntry& c);
+// "&Datei" without its mnemonic marker, for labels that have no control to lead to.
+QString WithoutMnemonic(const QString& text);
+// A static drawn as a sunken line, which takes no colours.
+bool IsSunkenLine(const ControlEntry& c);
 
 class QtWindowHost final : public WindowHost {
   public:
@@ -132,71 +138,6 @@ class QtWindowHost final : public WindowHost {
     std::map<Window*, QPointer<QWidget>> children_;
     int pendingFocus_ = -1;
     bool shown_ = false;
-};
-
-// The Qt window of a modal dialog: paints the client area through the
-// window, turns Return, Escape and the close box into commands.
-class DialogWidget final : public QDialog {
-  public:
-    DialogWidget(Window& window, QWidget* parent);
-    void SetHost(QtWindowHost* host) { host_ = host; }
-    QtWindowHost* Host() const { return host_; }
-
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-  private:
-    // Return and Escape as a dialog treats them; true when consumed.
-    bool DialogKey(QKeyEvent* event, QObject* target);
-
-    Window& window_;
-    QtWindowHost* host_ = nullptr;
-};
-
-// Builds the Qt dialog for a template with all its controls, wired to the
-// window. The host is created alongside and owned by the returned pair.
-struct BuiltDialog {
-    std::unique_ptr<DialogWidget> widget;
-    std::unique_ptr<QtWindowHost> host;
-};
-BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWidget* parent);
-
-// The client area of the main window.
-class ClientWidget final : public QWidget {
-  public:
-    explicit ClientWidget(Window& window, QWidget* parent);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-  private:
-    Window& window_;
-};
-
-class FrameWidget final : public QMainWindow {
-  public:
-    explicit FrameWidget(FrameWindow& window);
-    ClientWidget* Client() const { return client_; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    FrameWindow& window_;
-    ClientWidget* client_;
 };
 
 // Key codes as the windows receive them.

@@ -7,8 +7,8 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_builder.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "resources/resources.h"
 #include "resources/string_ids.h"

@@ -1,36 +1,33 @@
 #include "platform/qt/qt_services.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QIdentityProxyModel>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QTreeView>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_builder.h"
 #include "platform/qt/document_viewer.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/frame_widget.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/modal_windows.h"
 #include "platform/qt/qt_host.h"
-#include "platform/qt/viewer_texts.h"
 #include "platform/regional.h"
 #include "platform/window.h"
 
@@ -88,6 +85,38 @@ struct QtServices::Impl {
     bool ShowOwnCopy(const QString& path) {
         if (!documents) documents = std::make_unique<DocumentViewer>();
         return documents->Open(path, ParentFor(nullptr));
+    }
+
+    // Builds the dialog over parent, sets it up, lets arrange place what the
+    // template cannot know, and runs it until it ends; returns its code.
+    int RunBuilt(Dialog& dialog, const resources::DialogTemplate& t, QWidget* parent,
+                 const std::function<void(const BuiltDialog&)>& arrange) {
+        BuiltDialog built = BuildDialog(dialog, t, parent);
+        DialogWidget& widget = *built.widget;
+        QtWindowHost& host = *built.host;
+        int code = 0;
+        const FocusReturn focusBack(widget.parentWidget());
+        host.onEndModal = [&](int c) {
+            code = c;
+            widget.done(c);
+        };
+        dialog.Attach(&host);
+        dialog.SetupWindow();
+        if (!host.ended) {
+            if (arrange) arrange(built);
+            host.ApplyColors();
+            widget.setWindowModality(Qt::WindowModal);
+            std::optional<QPoint> offset;
+            if (t.x != 0 || t.y != 0) offset = QPoint(host.Base().X(t.x), host.Base().Y(t.y));
+            PlaceWhenShown(&widget, widget.parentWidget(), offset);
+            running.push_back(&widget);
+            QTimer::singleShot(0, &widget, [&] { host.AfterShow(); });
+            widget.exec();
+            running.pop_back();
+        }
+        dialog.OnDestroy();
+        dialog.Attach(nullptr);
+        return code;
     }
 
     // The Qt window a new modal window belongs to: the innermost running dialog,
@@ -172,124 +201,16 @@ int QtServices::Run(FrameWindow& main) {
 int QtServices::RunModal(Dialog& dialog) {
     const resources::DialogTemplate* t = resources::FindDialog(dialog.TemplateName());
     if (t == nullptr) return -1;
-    BuiltDialog built = BuildDialog(dialog, *t, impl_->ParentFor(dialog.Parent()));
-    DialogWidget& widget = *built.widget;
-    QtWindowHost& host = *built.host;
-    int code = 0;
-    const FocusReturn focusBack(widget.parentWidget());
-    host.onEndModal = [&](int c) {
-        code = c;
-        widget.done(c);
-    };
-    dialog.Attach(&host);
-    dialog.SetupWindow();
-    if (!host.ended) {
-        host.ApplyColors();
-        widget.setWindowModality(Qt::WindowModal);
-        std::optional<QPoint> offset;
-        if (t->x != 0 || t->y != 0) offset = QPoint(host.Base().X(t->x), host.Base().Y(t->y));
-        PlaceWhenShown(&widget, widget.parentWidget(), offset);
-        impl_->running.push_back(&widget);
-        QTimer::singleShot(0, &widget, [&] { host.AfterShow(); });
-        widget.exec();
-        impl_->running.pop_back();
-    }
-    dialog.OnDestroy();
-    dialog.Attach(nullptr);
-    return code;
+    return impl_->RunBuilt(dialog, *t, impl_->ParentFor(dialog.Parent()), {});
 }
 
 int QtServices::MessageBox(Window* owner, std::string_view text, std::string_view caption,
                            unsigned style) {
-    QWidget* parent = impl_->ParentFor(owner);
-    const FocusReturn focusBack(parent);
-    QMessageBox box(parent);
-    box.setWindowTitle(FromUtf8(caption));
-    box.setText(FromUtf8(text));
-    box.setTextFormat(Qt::PlainText);
-    const bool icon = (style & kMbIconExclamation) == kMbIconExclamation;
-    box.setIcon(icon ? QMessageBox::Warning : QMessageBox::NoIcon);
-    if (!icon) {
-        // The text starts at the margin where there is no icon to make room for.
-        // Qt keeps the icon's column with a spacer in it; the text moves over it.
-        auto* grid = qobject_cast<QGridLayout*>(box.layout());
-        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (grid != nullptr && label != nullptr) {
-            for (int i = grid->count() - 1; i >= 0; --i) {
-                int row = 0, column = 0, rows = 0, columns = 0;
-                grid->getItemPosition(i, &row, &column, &rows, &columns);
-                if (row == 0 && column == 0 && grid->itemAt(i)->spacerItem() != nullptr) {
-                    delete grid->takeAt(i);
-                }
-            }
-            grid->removeWidget(label);
-            grid->addWidget(label, 0, 0, 1, grid->columnCount());
-            label->setIndent(0);
-        }
-    }
-    // The lines break where the text breaks them, as long as the screen has room.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        const QFontMetrics metrics(label->font());
-        int widest = 0;
-        for (const QString& line : box.text().split(QLatin1Char('\n'))) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        const QScreen* screen =
-            parent != nullptr ? parent->screen() : QApplication::primaryScreen();
-        const int room = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
-        label->setMinimumWidth(std::min(widest + 2, room));
-    }
-    // At least as wide as the caption with the title bar's buttons beside it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        QFont title = box.font();
-        title.setBold(true);
-        const QFontMetrics metrics(title);
-        const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
-    struct Choice {
-        const char* text;
-        QMessageBox::ButtonRole role;
-        int answer;
-    };
-    std::vector<Choice> choices;
-    switch (style & kMbButtonMask) {
-        case kMbOkCancel:
-            choices = {{texts::kButtonOk, QMessageBox::AcceptRole, kIdOk},
-                       {texts::kButtonCancel, QMessageBox::RejectRole, kIdCancel}};
-            break;
-        case kMbYesNoCancel:
-            choices = {{texts::kButtonYes, QMessageBox::YesRole, kIdYes},
-                       {texts::kButtonNo, QMessageBox::NoRole, kIdNo},
-                       {texts::kButtonCancel, QMessageBox::RejectRole, kIdCancel}};
-            break;
-        case kMbYesNo:
-            choices = {{texts::kButtonYes, QMessageBox::YesRole, kIdYes},
-                       {texts::kButtonNo, QMessageBox::NoRole, kIdNo}};
-            break;
-        default:
-            choices = {{texts::kButtonOk, QMessageBox::AcceptRole, kIdOk}};
-            break;
-    }
-    std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const Choice& choice : choices) {
-        buttons.emplace_back(box.addButton(QString::fromUtf8(choice.text), choice.role),
-                             choice.answer);
-    }
-    // The first button is the default one; Escape answers with the last (Cancel,
-    // or No, or the only OK).
-    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front().first));
-    box.setEscapeButton(buttons.back().first);
-    box.setWindowModality(Qt::WindowModal);
-    box.adjustSize();
-    PlaceWhenShown(&box, parent, std::nullopt);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    for (const auto& [button, answer] : buttons) {
-        if (button == clicked) return answer;
-    }
-    return buttons.back().second;
+    MessageBoxDialog box(*this, std::string(text), std::string(caption), style);
+    const resources::DialogTemplate* t = box.Template();
+    if (t == nullptr) return -1;
+    return impl_->RunBuilt(box, *t, impl_->ParentFor(owner),
+                           [&box](const BuiltDialog& built) { ArrangeMessageBox(box, built); });
 }
 
 std::optional<std::string> QtServices::FileDialog(Window* owner, FileDialogKind kind,

@@ -12,6 +12,7 @@
 
 #include "resources/dialogs/abortdialog.h"
 #include "resources/dialogs/file_dialogs.h"
+#include "resources/dialogs/message_box.h"
 #include "resources/dialogs/printersetup.h"
 #include "resources/dialogs/wm_hilfe_ueber.h"
 #include "resources/dialogs/wmhauptr_hauptrunde_baum.h"
@@ -358,6 +359,11 @@ std::vector<Required> RequiredControls() {
         namespace id = ids::abortdialog;
         out.push_back({id::kName, {{id::kDocument, S}, {id::kPrinter, S}, {id::kPort, S},
                                    {id::kCancel, B}}});
+    }
+    {
+        namespace id = ids::message_box;
+        out.push_back({id::kName, {{id::kIcon, S}, {id::kText, S}, {id::kOk, B}, {id::kYes, B},
+                                   {id::kNo, B}, {id::kCancel, B}}});
     }
     {
         namespace id = ids::file_dialogs;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "platform/control_rules.h"
+#include "platform/qt/conversions.h"
 #include "resources/dialog_registry.h"
 #include "test_support.h"
 
@@ -82,6 +84,30 @@ TEST(QtListBoxTest, SortedListInsertsCaseInsensitivelyAndPlainListAppends) {
         EXPECT_EQ(h.RowText(kSorted, -1), "");
         EXPECT_EQ(h.AddString(999, "nirgends"), -1);
     });
+}
+
+// The shared order of sorted lists is the one Qt's case-insensitive compare
+// gives, for every pair of printable Latin-1 characters (the micro sign, which
+// Qt folds to the Greek mu, aside) and for rows as the program fills them.
+TEST(QtListBoxTest, SortOrderAgreesWithQtsCaseInsensitiveCompare) {
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    std::vector<std::string> texts;
+    for (char32_t c = 0x20; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c < 0xA0) continue;
+        if (c == 0xB5) continue;
+        texts.push_back(QString::fromUcs4(&c, 1).toStdString());
+    }
+    for (const char* row : {"1\tArgentinien", "1\tÄgypten", "12\tÖsterreich", "1\tägypten",
+                            "Straße", "STRASSE", "Brasilien", "brasil"}) {
+        texts.emplace_back(row);
+    }
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            ASSERT_EQ(sign(rules::CompareNoCase(a, b)),
+                      sign(QString::compare(FromUtf8(a), FromUtf8(b), Qt::CaseInsensitive)))
+                << a << " / " << b;
+        }
+    }
 }
 
 TEST(QtListBoxTest, SelectionTopRowAndResetAsTheProgramSetsThem) {

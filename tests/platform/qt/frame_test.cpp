@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <string>
 
+#include "platform/qt/frame_widget.h"
 #include "test_support.h"
 
 namespace platform::qt::testing {

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -33,13 +32,14 @@ TEST_P(QtMessageBoxTest, AnswersByTheButtonPressed) {
     QString text;
     bool warning = false;
     WhenShown([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const ShownBox shown = ShownMessageBox();
+        QWidget* box = shown.box;
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
-        text = box->text();
-        warning = box->icon() == QMessageBox::Warning;
+        text = shown.text->text();
+        warning = shown.icon != nullptr && !shown.icon->pixmap().isNull();
         QAbstractButton* target = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
+        for (QAbstractButton* button : shown.buttons) {
             seen.push_back(button->text().toStdString());
             if (c.press != nullptr && button->text() == QString::fromUtf8(c.press)) target = button;
         }
@@ -111,6 +111,26 @@ TEST(QtMessageBoxKeysTest, MnemonicsAnswer) {
     }
 }
 
+// Return answers with the button that has the focus: the first one at the
+// start, the next after Tab.
+TEST(QtMessageBoxKeysTest, ReturnPressesTheFocusedButton) {
+    struct Press {
+        int tabs;
+        unsigned style;
+        int answer;
+    };
+    for (const Press& p : {Press{0, kMbYesNoCancel, kIdYes}, Press{1, kMbYesNoCancel, kIdNo},
+                           Press{0, kMbOkCancel, kIdOk}, Press{1, kMbOkCancel, kIdCancel}}) {
+        SCOPED_TRACE(p.answer);
+        WhenShown([&] {
+            for (int i = 0; i < p.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Sys().MessageBox(nullptr, "Text", "Titel", p.style), p.answer);
+    }
+}
+
 // The box's look: as wide as its caption, the text at the margin unless an icon
 // stands before it, and every button reachable by its own mnemonic.
 struct LookCase {
@@ -126,7 +146,8 @@ TEST_P(QtMessageBoxLookTest, FitsItsCaptionIndentsOnlyForAnIconAndMarksEveryButt
     const LookCase& c = GetParam();
     const bool icon = (c.style & kMbIconExclamation) != 0;
     WhenShown([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const ShownBox shown = ShownMessageBox();
+        QWidget* box = shown.box;
         ASSERT_NE(box, nullptr);
         if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
             box->grab().save(QString::fromUtf8(dir) + QStringLiteral("/box_%1.png").arg(c.name));
@@ -134,17 +155,18 @@ TEST_P(QtMessageBoxLookTest, FitsItsCaptionIndentsOnlyForAnIconAndMarksEveryButt
         QFont bold = box->font();
         bold.setBold(true);
         EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()));
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* label = shown.text;
         ASSERT_NE(label, nullptr);
         const int textLeft =
             label->geometry().left() + label->indent() + label->contentsMargins().left();
         if (icon) {
-            EXPECT_GT(textLeft, box->iconPixmap().width());
+            ASSERT_NE(shown.icon, nullptr);
+            EXPECT_GT(textLeft, shown.icon->pixmap().width());
         } else {
             EXPECT_LT(textLeft, 2 * box->fontMetrics().height()) << textLeft;
         }
         std::set<QChar> keys;
-        for (QAbstractButton* button : box->buttons()) {
+        for (QAbstractButton* button : shown.buttons) {
             const QString text = button->text();
             const qsizetype amp = text.indexOf(QLatin1Char('&'));
             ASSERT_GE(amp, 0) << text.toStdString();
@@ -162,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"CaptionOfResultEntry", kMbYesNo, "Ergebniseingabe", "2 : 1 ?"},
         LookCase{"ThreeButtons", kMbYesNoCancel, "Zuerst sichern?",
                  "Die Ergebnisse wurden noch nicht gesichert."},
+        LookCase{"LinesEndInCrLf", kMbOk, "Gruppe B",
+                 "In dieser Gruppe wurden die Ränge von Ihnen\r\ngesetzt. Es wird keine "
+                 "Neuberechnung durchgeführt."},
         LookCase{"WithIcon", kMbOk | kMbIconExclamation,
                  "/ein/langer/Pfad/zum/Programm/HANDBUCH.WRI",
                  "Fehler beim Ausführen von WRITE.EXE (DOS-Fehler 2).\nSie können die Datei "

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -13,6 +16,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "platform/window.h"
+#include "resources/dialogs/message_box.h"
 
 namespace platform::qt::testing {
 
@@ -26,6 +30,34 @@ template <class W = QWidget>
 W* ControlOf(const Window& window, int id) {
     const ControlEntry* entry = HostOf(window).Find(id);
     return entry != nullptr ? qobject_cast<W*>(entry->widget) : nullptr;
+}
+
+// What a message box on screen shows: its text, the warning sign when it is
+// shown, the buttons shown in their order.
+struct ShownBox {
+    QWidget* box = nullptr;
+    QLabel* text = nullptr;
+    QLabel* icon = nullptr;  // nullptr unless shown
+    std::vector<QPushButton*> buttons;
+};
+
+inline ShownBox ShownMessageBox() {
+    namespace id = resources::ids::message_box;
+    auto control = [](QWidget* box, int idOfControl) {
+        return box->findChild<QWidget*>(QStringLiteral("control_%1").arg(idOfControl));
+    };
+    ShownBox shown;
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || control(box, id::kText) == nullptr) return shown;
+    shown.box = box;
+    shown.text = qobject_cast<QLabel*>(control(box, id::kText));
+    auto* icon = qobject_cast<QLabel*>(control(box, id::kIcon));
+    if (icon != nullptr && !icon->isHidden()) shown.icon = icon;
+    for (int button : {id::kOk, id::kYes, id::kNo, id::kCancel}) {
+        auto* push = qobject_cast<QPushButton*>(control(box, button));
+        if (push != nullptr && !push->isHidden()) shown.buttons.push_back(push);
+    }
+    return shown;
 }
 
 // Runs fn once the event loop that is about to start has shown its window.

@@ -8,12 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
 
 #include "platform/qt/qt_services.h"
+#include "resources/dialogs/message_box.h"
 #include "resources/format.h"
 #include "resources/resources.h"
 #include "resources/string_ids.h"
@@ -58,7 +59,7 @@ TEST(FileMessagesLook, WholeTextsShow) {
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
             if (box == nullptr || !box->isVisible() || seen) return;
             seen = true;
             const QImage image = box->grab().toImage();
@@ -72,7 +73,14 @@ TEST(FileMessagesLook, WholeTextsShow) {
             }
             EXPECT_LE(box->width(), 1024) << m.file;
             // The first button answers; which one does not matter here.
-            box->buttons().front()->click();
+            auto* first = box->findChild<QPushButton*>(
+                QStringLiteral("control_%1").arg(resources::ids::message_box::kYes));
+            if (first == nullptr || first->isHidden()) {
+                first = box->findChild<QPushButton*>(
+                    QStringLiteral("control_%1").arg(resources::ids::message_box::kOk));
+            }
+            ASSERT_NE(first, nullptr) << m.file;
+            first->click();
         });
         poll.start();
         services.MessageBox(nullptr, m.text, m.caption, m.style);

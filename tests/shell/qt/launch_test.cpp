@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
-#include <QMessageBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -17,6 +18,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/window.h"
+#include "resources/dialogs/message_box.h"
 
 namespace {
 
@@ -79,11 +81,14 @@ struct SeenBox {
 void WatchForBox(QTimer& poll, SeenBox& box) {
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&box] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QDialog* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (shown == nullptr || !shown->isVisible() || box.seen) return;
+        auto* text = shown->findChild<QLabel*>(
+            QStringLiteral("control_%1").arg(resources::ids::message_box::kText));
+        if (text == nullptr) return;
         box.seen = true;
         box.caption = shown->windowTitle();
-        box.text = shown->text();
+        box.text = text->text();
         if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
             shown->grab().save(QString::fromUtf8(dir) + QStringLiteral("/launch_error.png"));
         }

@@ -1,0 +1,58 @@
+#pragma once
+// The rules of list and combo boxes that a dialog can tell apart, kept once
+// for both backends: where a sorted list puts a new row, how a selection keeps
+// its row, and which row may stand at the top.
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform::rules {
+
+// One UTF-8 character: its code point and how many bytes it takes. A byte that
+// starts no valid sequence stands for itself, so that damaged text still sorts
+// and counts predictably.
+struct Utf8Char {
+    char32_t cp;
+    std::size_t length;
+};
+Utf8Char DecodeAt(std::string_view s, std::size_t i);
+
+// Case-insensitive order of UTF-8 row texts (<0, 0, >0): letters of the
+// Latin-1 range compare without regard to case, all else by code point, and a
+// prefix sorts first. Within Latin-1 this is the order of Qt's case-insensitive
+// compare except for the micro sign, which Qt folds to the Greek mu.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// Where a sorted list inserts text among count rows (row(i) gives the text of
+// row i): after the last row that does not sort behind it, so that equal rows
+// keep the order in which they came.
+template <class RowText>
+int SortedPosition(int count, std::string_view text, RowText row) {
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (CompareNoCase(row(mid), text) <= 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+// The selected row after a row was inserted at index: the selection stays on
+// the row it was on.
+int SelectionAfterInsert(int selected, int inserted);
+
+// A selection asked for among count rows: the row, or none (-1) beyond them.
+int SelectionOf(int index, int count);
+
+// The top row once row index is selected: moved just as far as makes the row
+// visible among visibleRows.
+int TopShowing(int top, int index, int visibleRows);
+
+// The top row asked for among count rows: the last page stays full.
+int ClampTop(int index, int count, int visibleRows);
+
+}  // namespace platform::rules
