@@ -21,9 +21,9 @@ class Printouts;
 inline constexpr std::string_view kDefaultResultsName = "results";
 inline constexpr std::string_view kDefaultResultsExt = ".dat";
 inline constexpr std::string_view kBackupExt = ".bak";
-inline constexpr int kDefaultReferencePlace = 10;  // "Deutschland"
-inline constexpr int kDefaultConverterPlace = 38;  // "Schweden"
-inline constexpr int kDefaultTeam = 9;             // "Deutschland"
+inline constexpr int kDefaultReferencePlace = 10;  // Deutschland
+inline constexpr int kDefaultConverterPlace = 38;  // Schweden
+inline constexpr int kDefaultTeam = 9;             // Deutschland
 
 struct Session {
     model::Tournament tournament;

@@ -11,6 +11,6 @@ inline constexpr char kName[] = "ABORTDIALOG";
 inline constexpr int kDocument = 101;         // document title
 inline constexpr int kPrinter = 102;          // printer name
 inline constexpr int kPort = 103;             // port
-inline constexpr int kCancel = ids::kCancel;  // "Abbrechen": stops the print job
+inline constexpr int kCancel = ids::kCancel;  // stops the print job
 
 }  // namespace resources::ids::abortdialog

@@ -8,10 +8,10 @@ namespace resources::ids::printersetup {
 
 inline constexpr char kName[] = "PRINTERSETUP";
 
-inline constexpr int kPrinters = 100;         // printers and ports
-inline constexpr int kWithLogo = 102;         // "Ausdruck mit &Logo"
-inline constexpr int kOk = ids::kOk;          // "&OK"
-inline constexpr int kSetup = 101;            // "&Setup...": the driver's own setup
-inline constexpr int kCancel = ids::kCancel;  // "&Abbruch"
+inline constexpr int kPrinters = 100;  // printers and ports
+inline constexpr int kWithLogo = 102;
+inline constexpr int kOk = ids::kOk;
+inline constexpr int kSetup = 101;  // the driver's own setup
+inline constexpr int kCancel = ids::kCancel;
 
 }  // namespace resources::ids::printersetup

@@ -8,6 +8,6 @@ namespace resources::ids::wm_hilfe_ueber {
 
 inline constexpr char kName[] = "WM_HILFE_UEBER";
 
-inline constexpr int kOk = ids::kOk;  // "OK"
+inline constexpr int kOk = ids::kOk;
 
 }  // namespace resources::ids::wm_hilfe_ueber

@@ -8,8 +8,8 @@ namespace resources::ids::wmhauptr {
 
 inline constexpr char kName[] = "WMHAUPTR_HAUPTRUNDE_BAUM";
 
-inline constexpr int kPrint = 1301;          // "&Drucken"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
-inline constexpr int kHelp = 1811;           // "&Hilfe"
+inline constexpr int kPrint = 1301;
+inline constexpr int kClose = ids::kCancel;
+inline constexpr int kHelp = 1811;
 
 }  // namespace resources::ids::wmhauptr

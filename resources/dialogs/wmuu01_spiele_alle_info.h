@@ -28,8 +28,8 @@ inline constexpr int kLocalTime = 1107;  // kickoff at the venue
 inline constexpr int kCity = 1131;       // the venue
 inline constexpr int kStadium = 1132;
 inline constexpr int kCapacity = 1133;
-inline constexpr int kOk = ids::kOk;          // "&OK": check and store
-inline constexpr int kCancel = ids::kCancel;  // "&Abbrechen"
-inline constexpr int kHelp = ids::kHelp;      // "&Hilfe"
+inline constexpr int kOk = ids::kOk;  // check and store
+inline constexpr int kCancel = ids::kCancel;
+inline constexpr int kHelp = ids::kHelp;
 
 }  // namespace resources::ids::wmuu01

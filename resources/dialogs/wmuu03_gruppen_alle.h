@@ -16,8 +16,8 @@ constexpr int GroupButton(int group) {
 constexpr int GroupList(int group) {
     return 1310 + group;
 }
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten": opens for the current group
-inline constexpr int kHelp = 1321;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kEdit = ids::kOk;  // opens for the current group
+inline constexpr int kHelp = 1321;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu03

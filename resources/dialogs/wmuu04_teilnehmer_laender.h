@@ -8,10 +8,10 @@ namespace resources::ids::wmuu04 {
 
 inline constexpr char kName[] = "WMUU04_TEILNEHMER_LAENDER";
 
-inline constexpr int kTeams = 1401;          // the 24 team rows
-inline constexpr Placeholder kFlag{3};       // where the selected team's flag is painted
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
-inline constexpr int kInfo = 1412;           // "&Info": the help topic of the selected team
-inline constexpr int kHelp = 1411;           // "&Hilfe"
+inline constexpr int kTeams = 1401;     // the 24 team rows
+inline constexpr Placeholder kFlag{3};  // where the selected team's flag is painted
+inline constexpr int kClose = ids::kCancel;
+inline constexpr int kInfo = 1412;  // the help topic of the selected team
+inline constexpr int kHelp = 1411;
 
 }  // namespace resources::ids::wmuu04

@@ -14,13 +14,13 @@ inline constexpr int kTableTitle = 1532;    // strings::kGroupTableTitle
 inline constexpr int kTable = 1502;         // the group table, not selectable
 inline constexpr int kStatusLine1 = 1533;   // lots and the fate of the third-placed team
 inline constexpr int kStatusLine2 = 1534;
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten"
-inline constexpr int kAnalysis = 1514;       // "&Analyse"
-inline constexpr int kLots = 1513;           // "&Losen"
-inline constexpr int kPrevious = 1515;       // "&Vorherige": the previous group
-inline constexpr int kNext = 1516;           // "&Nächste": the next group
-inline constexpr int kPrint = 1517;          // "&Drucken"
-inline constexpr int kHelp = 1511;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kEdit = ids::kOk;
+inline constexpr int kAnalysis = 1514;
+inline constexpr int kLots = 1513;
+inline constexpr int kPrevious = 1515;  // the previous group
+inline constexpr int kNext = 1516;      // the next group
+inline constexpr int kPrint = 1517;
+inline constexpr int kHelp = 1511;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu05

@@ -11,8 +11,8 @@ inline constexpr char kName[] = "WMUU06_SPIELE_EINER_GRUPPE_EINES_LANDES";
 
 inline constexpr int kZoneLine = 1621;  // names the reference time zone
 inline constexpr int kMatches = 1601;
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten"
-inline constexpr int kHelp = 1611;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kEdit = ids::kOk;
+inline constexpr int kHelp = 1611;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu06

@@ -10,9 +10,9 @@ inline constexpr char kName[] = "WMUU08_SPIELE_GRUPPEN";
 
 inline constexpr int kZoneLine = 1821;  // names the reference time zone
 inline constexpr int kMatches = 1801;
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten"
-inline constexpr int kPrint = 1301;          // "&Drucken"
-inline constexpr int kHelp = 1811;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kEdit = ids::kOk;
+inline constexpr int kPrint = 1301;
+inline constexpr int kHelp = 1811;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu08

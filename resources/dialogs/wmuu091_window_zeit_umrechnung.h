@@ -14,12 +14,12 @@ inline constexpr int kFromMinute = 1951;
 inline constexpr int kFromSuffix = 1965;  // strings::kAm or kPm on a 12-hour clock
 inline constexpr int kHourScroll = 1955;  // set the from-time
 inline constexpr int kMinuteScroll = 1956;
-inline constexpr int kToPlaces = 1960;       // the to-place, "nach"
-inline constexpr int kResultTime = 1971;     // the converted time
-inline constexpr int kResultSuffix = 1966;   // strings::kAm or kPm on a 12-hour clock
-inline constexpr int kDayChange = 1972;      // strings::kNextDay, strings::kPreviousDay or empty
-inline constexpr int kHelp = ids::kHelp;     // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kToPlaces = 1960;      // the to-place, "nach"
+inline constexpr int kResultTime = 1971;    // the converted time
+inline constexpr int kResultSuffix = 1966;  // strings::kAm or kPm on a 12-hour clock
+inline constexpr int kDayChange = 1972;     // strings::kNextDay, strings::kPreviousDay or empty
+inline constexpr int kHelp = ids::kHelp;
+inline constexpr int kClose = ids::kCancel;
 
 // The painted areas: the ground left in the dialog's colour round the
 // from-place and round the to-place with the result (cyan bands fill the rest),

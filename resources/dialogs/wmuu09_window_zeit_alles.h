@@ -21,8 +21,8 @@ constexpr int VenueCity(int venue) {
 constexpr int VenueTime(int venue) {
     return 1930 + venue;
 }
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
-inline constexpr int kHelp = 1991;           // "&Hilfe"
+inline constexpr int kClose = ids::kCancel;
+inline constexpr int kHelp = 1991;
 
 // The venues' map under the labels, as large as it is drawn.
 inline constexpr Area kMap{0};

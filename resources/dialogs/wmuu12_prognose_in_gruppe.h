@@ -8,14 +8,14 @@ namespace resources::ids::wmuu12 {
 
 inline constexpr char kName[] = "WMUU12_PROGNOSE_IN_GRUPPE";
 
-inline constexpr int kMatchesTitle = 2231;     // strings::kAnalysisMatchesTitle and the letter
-inline constexpr int kMatches = 2201;          // the group's six matches, not selectable
-inline constexpr int kTableTitle = 2232;       // strings::kAnalysisTableTitle and the letter
-inline constexpr int kTable = 2202;            // places and qualification, not selectable
-inline constexpr int kStatusLine = 2233;       // about lots
-inline constexpr int kThirdLine = 2234;        // about the group's third-placed team
-inline constexpr int kFinalTables = ids::kOk;  // "&Endtabellen"
-inline constexpr int kHelp = 2211;             // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;    // "&Schließen"
+inline constexpr int kMatchesTitle = 2231;  // strings::kAnalysisMatchesTitle and the letter
+inline constexpr int kMatches = 2201;       // the group's six matches, not selectable
+inline constexpr int kTableTitle = 2232;    // strings::kAnalysisTableTitle and the letter
+inline constexpr int kTable = 2202;         // places and qualification, not selectable
+inline constexpr int kStatusLine = 2233;    // about lots
+inline constexpr int kThirdLine = 2234;     // about the group's third-placed team
+inline constexpr int kFinalTables = ids::kOk;
+inline constexpr int kHelp = 2211;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu12

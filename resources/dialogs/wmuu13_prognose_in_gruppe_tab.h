@@ -17,8 +17,8 @@ constexpr int TeamHeading(int n) {
     return 2340 + n;
 }
 inline constexpr int kPossibleTables = 2302;  // one row per possible final table
-inline constexpr int kShow = ids::kOk;        // "An&zeigen": the selected table
-inline constexpr int kHelp = 2311;            // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;   // "&Schließen"
+inline constexpr int kShow = ids::kOk;        // the selected table
+inline constexpr int kHelp = 2311;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu13

@@ -13,8 +13,8 @@ inline constexpr int kThirds = 2501;       // one row per group, not selectable
 inline constexpr int kStatusLine1 = 2532;  // what is still undecided
 inline constexpr int kStatusLine2 = 2533;
 inline constexpr int kStatusLine3 = 2534;
-inline constexpr int kLots = 2513;           // "&Losen": lots among the thirds
-inline constexpr int kHelp = 2511;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kLots = 2513;  // lots among the thirds
+inline constexpr int kHelp = 2511;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu15

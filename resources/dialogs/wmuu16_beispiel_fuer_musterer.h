@@ -20,9 +20,9 @@ inline constexpr int kSecondTeam1 = 2643;  // the second open match
 inline constexpr int kSecondGoals1 = 2653;
 inline constexpr int kSecondGoals2 = 2654;
 inline constexpr int kSecondTeam2 = 2644;
-inline constexpr int kPrevious = 2615;       // "&Vorherige": the previous table
-inline constexpr int kNext = 2616;           // "&Nächste": the next table
-inline constexpr int kHelp = 2611;           // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kPrevious = 2615;  // the previous table
+inline constexpr int kNext = 2616;      // the next table
+inline constexpr int kHelp = 2611;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu16

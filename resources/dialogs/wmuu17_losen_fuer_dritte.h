@@ -12,10 +12,10 @@ inline constexpr int kQualifiedLine = 2731;   // how many thirds have qualified
 inline constexpr int kEliminatedLine = 2732;  // how many are out
 inline constexpr int kChoiceLine = 2733;      // how many are open, or kThirdLotsFinished
 inline constexpr int kCandidates = 2702;      // the open thirds
-inline constexpr int kDraw = ids::kOk;        // "&Los": the selected team qualifies
-inline constexpr int kAnnul = 2713;           // "A&nnullieren"
-inline constexpr int kFinish = 2712;          // "&Beenden"
-inline constexpr int kCancel = ids::kCancel;  // "&Abbrechen"
-inline constexpr int kHelp = 2711;            // "&Hilfe"
+inline constexpr int kDraw = ids::kOk;        // the selected team qualifies
+inline constexpr int kAnnul = 2713;
+inline constexpr int kFinish = 2712;
+inline constexpr int kCancel = ids::kCancel;
+inline constexpr int kHelp = 2711;
 
 }  // namespace resources::ids::wmuu17

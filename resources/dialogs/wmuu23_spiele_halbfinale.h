@@ -10,9 +10,9 @@ inline constexpr char kName[] = "WMUU23_SPIELE_HALBFINALE";
 
 inline constexpr int kZoneLine = 2321;  // names the reference time zone
 inline constexpr int kMatches = 2301;
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten"
-inline constexpr int kPrint = 1301;          // "&Drucken"
-inline constexpr int kHelp = ids::kHelp;     // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kEdit = ids::kOk;
+inline constexpr int kPrint = 1301;
+inline constexpr int kHelp = ids::kHelp;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu23

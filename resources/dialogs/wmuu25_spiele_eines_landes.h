@@ -8,11 +8,11 @@ namespace resources::ids::wmuu25 {
 
 inline constexpr char kName[] = "WMUU25_SPIELE_EINES_LANDES";
 
-inline constexpr int kTeams = 2502;          // the team to show
-inline constexpr int kZoneLine = 2521;       // names the reference time zone
-inline constexpr int kMatches = 2501;        // all matches of the shown team
-inline constexpr int kEdit = ids::kOk;       // "&Bearbeiten"
-inline constexpr int kHelp = ids::kHelp;     // "&Hilfe"
-inline constexpr int kClose = ids::kCancel;  // "&Schließen"
+inline constexpr int kTeams = 2502;     // the team to show
+inline constexpr int kZoneLine = 2521;  // names the reference time zone
+inline constexpr int kMatches = 2501;   // all matches of the shown team
+inline constexpr int kEdit = ids::kOk;
+inline constexpr int kHelp = ids::kHelp;
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu25

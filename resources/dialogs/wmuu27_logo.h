@@ -8,8 +8,8 @@ namespace resources::ids::wmuu27 {
 
 inline constexpr char kName[] = "WMUU27_LOGO";
 
-inline constexpr int kReadMe = 3702;         // "&Lies mich": README.TXT
-inline constexpr int kResponseForm = 3701;   // "&Antwortformular": response.txt
-inline constexpr int kClose = ids::kCancel;  // "Zum &Programm"
+inline constexpr int kReadMe = 3702;        // README.TXT
+inline constexpr int kResponseForm = 3701;  // response.txt
+inline constexpr int kClose = ids::kCancel;
 
 }  // namespace resources::ids::wmuu27
