@@ -72,7 +72,8 @@ void BM_StepThroughTables(benchmark::State& state) {
     namespace e = resources::ids::wmuu16;
     views::Session session;
     State(session);
-    const int tables = session.tournament.AnalysisOf(session.analysisGroup).possibleTableCount;
+    const int tables =
+        session.tournament.Analysis().AnalysisOf(session.analysisGroup).possibleTableCount;
     std::string steps = Press(a::kFinalTables) + Press(t::kShow) + Press(e::kExample);
     for (int k = 1; k < tables; ++k) steps += Press(e::kNext) + Press(e::kExample);
     steps += Press(e::kClose) + Press(t::kClose) + Press(a::kClose);

@@ -1,4 +1,7 @@
-// Group tables: incremental updates one pairing at a time and the ranking pass.
+// Group tables: incremental updates one pairing at a time, the ranking pass
+// and the standings facet that reads them.
+
+#include "model/standings.h"
 
 #include "model/tournament.h"
 
@@ -33,14 +36,6 @@ void Account(Group& group, int i, int j, int x, int y, int sign) {
     }
 }
 
-// Ranking comparison of the first four criteria: > 0 when a is better.
-int Compare(const StandingRow& a, const StandingRow& b) {
-    if (a.points != b.points) return a.points - b.points;
-    if (a.played != b.played) return b.played - a.played;  // fewer matches played ranks first
-    if (a.GoalDifference() != b.GoalDifference()) return a.GoalDifference() - b.GoalDifference();
-    return a.goalsFor - b.goalsFor;
-}
-
 }  // namespace
 
 void ApplyGroupResult(Group& group, int positionA, int positionB, int goalsA, int goalsB,
@@ -60,7 +55,11 @@ void ApplyGroupResult(Group& group, int positionA, int positionB, int goalsA, in
 
 void RankGroup(Group& group) {
     if (group.rankState != RankState::Computed) return;
-    for (StandingRow& row : group.rows) row.place = 0;
+    std::array<RankKey, 4> keys{};
+    for (std::size_t r = 0; r < 4; ++r) {
+        group.rows[r].place = 0;
+        keys[r] = RankKeyOf(group.rows[r]);
+    }
     int q = 1;
     while (q <= 4) {
         std::array<int, 4> leaders{};
@@ -73,11 +72,12 @@ void RankGroup(Group& group) {
                 count = 1;
                 continue;
             }
-            const int c = Compare(row, group.rows[static_cast<std::size_t>(leaders[0])]);
-            if (c > 0) {
+            const RankKey key = keys[static_cast<std::size_t>(r)];
+            const RankKey leader = keys[static_cast<std::size_t>(leaders[0])];
+            if (key > leader) {
                 leaders[0] = r;
                 count = 1;
-            } else if (c == 0) {
+            } else if (key == leader) {
                 leaders[static_cast<std::size_t>(count++)] = r;
             }
         }
@@ -124,17 +124,27 @@ void Tournament::UpdateGroupStandings(int group, int team1, int team2, int goals
     if (recompute) AnalyseGroup(group);
 }
 
-bool Tournament::GroupComplete(int group) const {
+bool Standings::GroupComplete(int group) const {
     for (const PairResult& pair : GroupAt(group).pairResults)
         if (pair.goalsLow < 0 || pair.goalsHigh < 0) return false;
     return true;
 }
 
-TeamList Tournament::TeamsAtPlace(int place, int group) const {
+TeamList Standings::TeamsAtPlace(int place, int group) const {
     TeamList list;
     for (const StandingRow& row : GroupAt(group).rows)
         if (row.place == place) list.push_back(row.team);
     return list.size() == 1 ? TeamList{} : list;
+}
+
+bool Standings::GroupNeedsLots(int group) const {
+    std::array<int, 5> holders{};
+    for (const StandingRow& row : GroupAt(group).rows)
+        if (row.place >= 1 && row.place <= 4) ++holders[static_cast<std::size_t>(row.place)];
+    // A tie for the last place decides nothing.
+    for (int place = 1; place <= 3; ++place)
+        if (holders[static_cast<std::size_t>(place)] > 1) return true;
+    return false;
 }
 
 }  // namespace model

@@ -18,7 +18,7 @@ constexpr int kStrTableTitle = 81;    // "Tabelle der Gruppe %c"
 constexpr int kTableHeading = 82;     // "Pl\tMannschaft\tSp\tg\tu\tv\tTore\tPunkte"
 
 std::string Titled(int format, int group) {
-    const long long letter = model::Tournament::GroupLetter(group);
+    const long long letter = model::GroupLetter(group);
     return resources::Format(resources::LoadString(format), {letter});
 }
 

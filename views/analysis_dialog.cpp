@@ -61,7 +61,7 @@ platform::ControlColors OpaqueGreenLabels(platform::ControlKind kind) {
 }  // namespace
 
 std::string GroupTitle(int stringId, int group) {
-    return std::string(LoadString(stringId)) + ' ' + model::Tournament::GroupLetter(group);
+    return std::string(LoadString(stringId)) + ' ' + model::GroupLetter(group);
 }
 
 // --- the analysis of a group ------------------------------------------------------------
@@ -83,20 +83,20 @@ void AnalysisDialog::SetupWindow() {
     host.SetText(a::kTableTitle, GroupTitle(kTableTitle, group_));
 
     std::string status;
-    if (tournament.GroupComplete(group_)) {
-        if (tournament.RankStateOf(group_) == model::RankState::ByLot) {
+    if (tournament.Standings().GroupComplete(group_)) {
+        if (tournament.Standings().RankStateOf(group_) == model::RankState::ByLot) {
             status = LoadString(kDrawnByLot);
-        } else if (tournament.RankStateOf(group_) == model::RankState::Computed &&
-                   tournament.GroupNeedsLots(group_)) {
+        } else if (tournament.Standings().RankStateOf(group_) == model::RankState::Computed &&
+                   tournament.Standings().GroupNeedsLots(group_)) {
             status = LoadString(kNeedsLots);
         }
     }
     host.SetText(a::kStatusLine, status);
     // Where the group's third stands among the thirds of all groups.
-    host.SetText(a::kThirdLine,
-                 LoadString(kThirdStatusLines + StatusIndex(tournament.ThirdStatus(group_))));
+    host.SetText(a::kThirdLine, LoadString(kThirdStatusLines +
+                                           StatusIndex(tournament.Thirds().ThirdStatus(group_))));
 
-    const model::MatchList matches = tournament.ListGroupMatches(group_, false);
+    const model::MatchList matches = tournament.Schedule().ListGroupMatches(group_, false);
     session_.matchList.assign(matches.begin(), matches.end());
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) AddRow(host, a::kTable, rows.AnalysisRow(r, group_));
@@ -108,14 +108,14 @@ void AnalysisDialog::CmFinalTables() {
     auto tell = [this](int text, int caption) {
         Sys().MessageBox(this, LoadString(text), LoadString(caption), platform::kMbOk);
     };
-    if (tournament.GroupComplete(group_)) {
-        if (tournament.GroupNeedsLots(group_))
+    if (tournament.Standings().GroupComplete(group_)) {
+        if (tournament.Standings().GroupNeedsLots(group_))
             tell(kTextLotsPending, kCaptionAnalysis);
         else
             tell(kTextOrderFixed, kCaptionFinalTables);
         return;
     }
-    if (!tournament.HasPossibleTables(group_)) {
+    if (!tournament.Analysis().HasPossibleTables(group_)) {
         tell(kTextTooFewMatches, kCaptionFinalTables);
         return;
     }
@@ -162,12 +162,12 @@ void PossibleTablesDialog::SetupWindow() {
     host.SetText(t::kPossibleTitle, GroupTitle(kPossibleTablesTitle, group_));
     for (int n = 1; n <= 4; ++n) {
         host.SetText(t::TeamHeading(n),
-                     tournament.TeamAt(model::Tournament::TeamAtPosition(group_, n - 1)).name);
+                     tournament.Schedule().TeamAt(model::TeamAtPosition(group_, n - 1)).name);
     }
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) AddRow(host, t::kTable, rows.ShortTableRow(r, group_));
 
-    const auto tables = tournament.ListPossibleTables(group_);
+    const auto tables = tournament.Analysis().ListPossibleTables(group_);
     lastTable_ = static_cast<int>(tables.size()) - 1;
     for (const model::PossibleTable& table : tables) {
         AddRow(host, t::kPossibleTables,
@@ -181,7 +181,7 @@ void PossibleTablesDialog::CmShow() {
     platform::WindowHost& host = Host();
     const int selected = host.CurSel(t::kPossibleTables);
     const int shown = selected >= 0 ? selected : 0;
-    if (!session_.tournament.HasPossibleTables(group_)) {
+    if (!session_.tournament.Analysis().HasPossibleTables(group_)) {
         Sys().MessageBox(this, LoadString(kTextNoTables), LoadString(kCaptionNoTables),
                          platform::kMbOk);
         return;
@@ -242,10 +242,10 @@ void ExampleTableDialog::Refresh() {
                                 std::string(LoadString(kExampleTitleEnd)));
 
     // The tables may have changed since the opener counted them.
-    const auto tables = tournament.ListPossibleTables(group_);
+    const auto tables = tournament.Analysis().ListPossibleTables(group_);
     if (shownTable_ < 0 || shownTable_ >= static_cast<int>(tables.size())) return;
     const model::PossibleTable& table = tables[static_cast<std::size_t>(shownTable_)];
-    const model::ExampleView example = tournament.GetExample(group_, shownTable_);
+    const model::ExampleView example = tournament.Analysis().GetExample(group_, shownTable_);
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) {
         const int place = table.places[static_cast<std::size_t>(r)];
@@ -268,7 +268,7 @@ void ExampleTableDialog::Refresh() {
     if (!showExample_) return;
 
     auto name = [&](int position) {
-        return tournament.TeamAt(model::Tournament::TeamAtPosition(group_, position)).name;
+        return tournament.Schedule().TeamAt(model::TeamAtPosition(group_, position)).name;
     };
     auto goals = [](int value) { return value >= 0 ? std::to_string(value) : std::string(); };
     if (example.firstPosition1 >= 0) {

@@ -41,7 +41,7 @@ constexpr int kStrThirdLots = 38;         // a lot among the thirds is deleted
 constexpr int kStrRoundOf16Results = 39;  // results from the round of 16 on may be deleted
 
 std::string Titled(int format, int group) {
-    const long long letter = model::Tournament::GroupLetter(group);
+    const long long letter = model::GroupLetter(group);
     return ' ' + resources::Format(LoadString(format), {letter});
 }
 
@@ -49,15 +49,15 @@ std::string Titled(int format, int group) {
 
 GroupStatusLines StatusLinesOf(const model::Tournament& t, int group) {
     GroupStatusLines lines;
-    if (t.GroupComplete(group)) {
-        const model::RankState state = t.RankStateOf(group);
+    if (t.Standings().GroupComplete(group)) {
+        const model::RankState state = t.Standings().RankStateOf(group);
         if (state == model::RankState::ByLot) {
             lines.line1 = LoadString(kStrDrawn);
-        } else if (state == model::RankState::Computed && t.GroupNeedsLots(group)) {
+        } else if (state == model::RankState::Computed && t.Standings().GroupNeedsLots(group)) {
             lines.line1 = LoadString(kStrMustDraw);
         }
     }
-    switch (t.ShownThirdStatus(group)) {
+    switch (t.Thirds().ShownThirdStatus(group)) {
         case model::Status::Qualified:
             lines.line2 = LoadString(kStrThirdQualified);
             break;
@@ -139,7 +139,7 @@ void GroupDialog::FillTexts() {
 void GroupDialog::FillTable() {
     platform::WindowHost& host = Host();
     const int g = session_.currentGroup;
-    const model::MatchList matches = session_.tournament.ListGroupMatches(g, false);
+    const model::MatchList matches = session_.tournament.Schedule().ListGroupMatches(g, false);
     session_.matchList.assign(matches.begin(), matches.end());
     const RowBuilder rows(session_);
     for (int position = 0; position < 4; ++position) {
@@ -159,7 +159,7 @@ void GroupDialog::FillMatchList() {
         host.SetTabStops(id::kMatches, row.Stops());
         host.AddString(id::kMatches, row.text);
     }
-    const int selected = session_.tournament.PickInitialMatch(session_.matchList);
+    const int selected = session_.tournament.Schedule().PickInitialMatch(session_.matchList);
     const int position = MatchListPosition(session_.matchList, selected);
     if (position >= 0) {
         host.SetCurSel(id::kMatches, position);
@@ -195,10 +195,11 @@ bool GroupDialog::ConfirmLots() {
         return Sys().MessageBox(this, LoadString(text), LoadString(kCaptionLots),
                                 platform::kMbOkCancel) == kIdOk;
     };
-    if (session_.tournament.AnyThirdLot() && !confirmed(kStrThirdLots)) return false;
+    if (session_.tournament.Thirds().AnyThirdLot() && !confirmed(kStrThirdLots)) return false;
     const model::MatchRange roundOf16 = model::MatchesOf(model::Round::RoundOf16);
     for (int m = roundOf16.first; m <= roundOf16.last; ++m) {
-        if (session_.tournament.MatchAt(m).HasResult()) return confirmed(kStrRoundOf16Results);
+        if (session_.tournament.Schedule().MatchAt(m).HasResult())
+            return confirmed(kStrRoundOf16Results);
     }
     return true;
 }
@@ -230,14 +231,14 @@ void GroupDialog::CmLots() {
     auto tell = [this](int text) {
         Sys().MessageBox(this, LoadString(text), LoadString(kCaptionLots), platform::kMbOk);
     };
-    if (!t.GroupComplete(g)) {
+    if (!t.Standings().GroupComplete(g)) {
         tell(kStrNotComplete);
         return;
     }
-    if (t.GroupNeedsLots(g)) {
+    if (t.Standings().GroupNeedsLots(g)) {
         if (!ConfirmLots()) return;
         session_.lotsGroup = g;
-    } else if (t.RankStateOf(g) != model::RankState::ByLot) {
+    } else if (t.Standings().RankStateOf(g) != model::RankState::ByLot) {
         tell(kStrUnambiguous);
         return;
     } else {

@@ -45,8 +45,8 @@ void GroupsOverviewDialog::SetupWindow() {
         host.ResetContent(list);
         host.AddString(list, all);
         host.AddString(list, kSeparator);
-        for (int team : session_.tournament.ListGroupTeams(g)) {
-            host.AddString(list, session_.tournament.TeamAt(team).name);
+        for (int team : session_.tournament.Schedule().ListGroupTeams(g)) {
+            host.AddString(list, session_.tournament.Schedule().TeamAt(team).name);
         }
         host.SetCurSel(list, kAllRow);
         host.SetText(id::GroupButton(g), all);
@@ -81,7 +81,7 @@ void GroupsOverviewDialog::OpenStep(int group) {
         session_.currentGroup = group;
         OpenGroup();
     } else if (row >= kFirstTeamRow && row < kFirstTeamRow + 4) {
-        session_.overviewTeam = model::Tournament::TeamAtPosition(group, row - kFirstTeamRow);
+        session_.overviewTeam = model::TeamAtPosition(group, row - kFirstTeamRow);
         OpenTeam();
     }
 }

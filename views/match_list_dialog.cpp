@@ -38,7 +38,8 @@ MatchListDialog::MatchListDialog(platform::Window& parent, Session& session,
             for (int m = kind_.firstMatch; m <= kind_.lastMatch; ++m) matches_.push_back(m);
             break;
         case ListedMatches::OverviewTeamGroup:
-            matches_ = session_.tournament.ListTeamGroupMatches(session_.overviewTeam, false);
+            matches_ =
+                session_.tournament.Schedule().ListTeamGroupMatches(session_.overviewTeam, false);
             break;
         case ListedMatches::ShownTeam:
             break;  // filled whenever the team changes
@@ -59,7 +60,7 @@ void MatchListDialog::SetupWindow() {
 }
 
 void MatchListDialog::SetZoneLines() {
-    const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
+    const auto& place = session_.tournament.Schedule().PlaceAt(session_.referencePlace);
     Host().SetText(kind_.zoneLineId,
                    std::string(resources::LoadString(kZoneLine)) + std::string(place.name));
     if (kind_.kickoffNoteId != 0) {
@@ -84,7 +85,7 @@ void MatchListDialog::FillList() {
 
     // Lists that pick once stay on the match just edited; the others move to
     // the first match still without a result.
-    int selected = session_.tournament.PickInitialMatch(session_.matchList);
+    int selected = session_.tournament.Schedule().PickInitialMatch(session_.matchList);
     if (kind_.selection == InitialSelection::OnceAtSetup && filled_ &&
         MatchListPosition(session_.matchList, session_.currentMatch) >= 0) {
         selected = session_.currentMatch;
@@ -186,7 +187,7 @@ void TeamMatchesDialog::SetupWindow() {
 }
 
 model::MatchList TeamMatchesDialog::CurrentMatches() const {
-    return session_.tournament.ListTeamMatches(shownTeam_, false);
+    return session_.tournament.Schedule().ListTeamMatches(shownTeam_, false);
 }
 
 void TeamMatchesDialog::OnTeamList(int code) {

@@ -87,7 +87,7 @@ void TeamsDialog::Paint(platform::Canvas& dc) {
     dc.SetViewportOrg(flagRect_.left, flagRect_.top);
     dc.SetWindowExt(flagRect_.Width(), flagRect_.Height());
     dc.SetViewportExt(flagRect_.Width(), flagRect_.Height());
-    const std::string_view flag = session_.tournament.TeamFlagFile(selectedIndex_ + 1);
+    const std::string_view flag = session_.tournament.Schedule().TeamFlagFile(selectedIndex_ + 1);
     if (!flag.empty()) PlayPicture(dc, session_.programDir + std::string(flag));
     dc.Restore();
 }

@@ -79,7 +79,7 @@ std::string GroupListText(const model::GroupList& groups) {
         if (i > 0) {
             text += i == groups.size() - 1 ? ' ' + std::string(LoadString(kAnd)) + ' ' : ", ";
         }
-        text += model::Tournament::GroupLetter(groups[i]);
+        text += model::GroupLetter(groups[i]);
     }
     return text + ' ';
 }
@@ -111,8 +111,8 @@ void ThirdsDialog::Refresh() {
 
     model::GroupList incomplete, awaitingLots;
     for (int g = 1; g <= model::kGroupCount; ++g) {
-        if (!t.GroupComplete(g)) incomplete.push_back(g);
-        if (t.GroupAwaitsLots(g)) awaitingLots.push_back(g);
+        if (!t.Standings().GroupComplete(g)) incomplete.push_back(g);
+        if (t.Standings().GroupAwaitsLots(g)) awaitingLots.push_back(g);
     }
     matchesOutstanding_ = !incomplete.empty();
     const std::string lineA = matchesOutstanding_
@@ -125,13 +125,13 @@ void ThirdsDialog::Refresh() {
     std::string lineC;
     thirdLotsNeeded_ = false;
     if (!matchesOutstanding_ && !groupLotsPending_) {
-        if (!t.OpenThirdGroups().empty()) {
+        if (!t.Thirds().OpenThirdGroups().empty()) {
             thirdLotsNeeded_ = true;
             lineC = LoadString(kThirdsToDraw);
-        } else if (!t.AnyThirdLot()) {
+        } else if (!t.Thirds().AnyThirdLot()) {
             lineC = LoadString(kThirdsFixed);
         } else {
-            const int byLot = t.CountThirdsQualifiedByLot();
+            const int byLot = t.Thirds().CountThirdsQualifiedByLot();
             if (byLot >= 1 && byLot <= 4) lineC = LoadString(kQualifiedByLot + byLot - 1);
         }
     }
@@ -166,7 +166,7 @@ void ThirdsDialog::CmHelp() {
 void ThirdsDialog::CmLots() {
     model::Tournament& t = session_.tournament;
     if (matchesOutstanding_) {
-        const model::ThirdStatusCounts counts = t.CountThirdStatuses();
+        const model::ThirdStatusCounts counts = t.Thirds().CountThirdStatuses();
         const bool known = counts.qualified == 4 && counts.eliminated == 2;
         Tell(std::string(LoadString(known ? kTextThirdsKnown : kTextMatchesOutstanding)),
              kCaptionLots);
@@ -175,8 +175,8 @@ void ThirdsDialog::CmLots() {
     if (groupLotsPending_) {
         model::GroupList needLots;
         for (int g = 1; g <= model::kGroupCount; ++g)
-            if (t.GroupNeedsLots(g)) needLots.push_back(g);
-        if (!t.OpenThirdGroups().empty()) {
+            if (t.Standings().GroupNeedsLots(g)) needLots.push_back(g);
+        if (!t.Thirds().OpenThirdGroups().empty()) {
             Tell(InGroupsText(needLots, kDrawFirst, kDrawFirstPlural), kCaptionThirds);
         } else {
             Tell(std::string(LoadString(kThirdGroupsFixed)) +
@@ -186,7 +186,7 @@ void ThirdsDialog::CmLots() {
         return;
     }
     if (!thirdLotsNeeded_) {
-        if (!t.AnyThirdLot()) {
+        if (!t.Thirds().AnyThirdLot()) {
             Tell(std::string(LoadString(kTextUnique)), kCaptionLots);
             return;
         }
@@ -196,7 +196,8 @@ void ThirdsDialog::CmLots() {
         }
         const model::MatchRange round = model::MatchesOf(model::Round::RoundOf16);
         bool played = false;
-        for (int m = round.first; m <= round.last; ++m) played |= t.MatchAt(m).HasResult();
+        for (int m = round.first; m <= round.last; ++m)
+            played |= t.Schedule().MatchAt(m).HasResult();
         if (played && Sys().MessageBox(this, LoadString(kTextRoundOf16Results),
                                        LoadString(kCaptionLots), platform::kMbOkCancel) != kIdOk) {
             return;
@@ -240,11 +241,11 @@ void ThirdLotsDialog::Refresh() {
     const model::Tournament& t = session_.tournament;
     host.ResetContent(l::kCandidates);
     candidates_.clear();
-    const model::ThirdTeamList open = t.OpenThirdTeams();
+    const model::ThirdTeamList open = t.Thirds().OpenThirdTeams();
     lotsNeeded_ = !open.empty();
     if (!lotsNeeded_) completed_ = true;
 
-    const model::ThirdStatusCounts counts = t.CountThirdStatuses();
+    const model::ThirdStatusCounts counts = t.Thirds().CountThirdStatuses();
     host.SetText(l::kQualifiedLine,
                  CountLine(counts.qualified, kNoneQualified, kOneQualified, kSomeQualified));
     host.SetText(l::kEliminatedLine,
@@ -258,7 +259,7 @@ void ThirdLotsDialog::Refresh() {
         // A group without a certain third offers nobody to choose.
         if (team == 0) continue;
         candidates_.push_back(team);
-        host.AddString(l::kCandidates, t.TeamAt(team).name);
+        host.AddString(l::kCandidates, t.Schedule().TeamAt(team).name);
     }
     if (!candidates_.empty()) host.SetCurSel(l::kCandidates, 0);
 }
@@ -271,8 +272,8 @@ void ThirdLotsDialog::CmDraw() {
     const int row = Host().CurSel(l::kCandidates);
     if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
     const int team = candidates_[static_cast<std::size_t>(row)];
-    const std::string text =
-        std::string(session_.tournament.TeamAt(team).name) + std::string(LoadString(kTextChoice));
+    const std::string text = std::string(session_.tournament.Schedule().TeamAt(team).name) +
+                             std::string(LoadString(kTextChoice));
     if (Sys().MessageBox(this, text, LoadString(kCaptionChoice), platform::kMbOkCancel) != kIdOk)
         return;
     drawn_ = true;

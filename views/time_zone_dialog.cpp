@@ -61,7 +61,7 @@ void TimeZoneDialog::SetupWindow() {
 
 void TimeZoneDialog::CmOk() {
     if (selected_ != confirmed_) {
-        const model::TimeZonePlace& place = session_.tournament.PlaceAt(selected_);
+        const model::TimeZonePlace& place = session_.tournament.Schedule().PlaceAt(selected_);
         if (Sys().MessageBox(this, PlaceText(kTextChangeFirst, place), LoadString(kCaptionChange),
                              platform::kMbOkCancel) != platform::kIdOk) {
             return;
@@ -76,7 +76,8 @@ void TimeZoneDialog::CmOk() {
 
 void TimeZoneDialog::CmCancel() {
     if (selected_ != confirmed_) {
-        const model::TimeZonePlace& kept = session_.tournament.PlaceAt(session_.referencePlace);
+        const model::TimeZonePlace& kept =
+            session_.tournament.Schedule().PlaceAt(session_.referencePlace);
         if (Sys().MessageBox(this, PlaceText(kTextKeepFirst, kept), LoadString(kCaptionDiscard),
                              platform::kMbOkCancel) != platform::kIdOk) {
             return;
@@ -108,9 +109,9 @@ platform::Rect TimeZoneDialog::FlagArea() const {
 }
 
 void TimeZoneDialog::Paint(platform::Canvas& dc) {
-    PaintPictureIn(
-        dc, FlagArea(),
-        session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
+    PaintPictureIn(dc, FlagArea(),
+                   session_.programDir +
+                       std::string(session_.tournament.Schedule().PlaceAt(selected_).flagFile));
 }
 
 // Texts navy straight on the yellow dialog.
