@@ -216,21 +216,10 @@ struct StandingRow {
     int GoalDifference() const { return goalsFor - goalsAgainst; }
 };
 
-// The one ranking comparison of the model, for group tables and for thirds
-// alike: more points, then fewer matches played, then the greater goal
-// difference, then more goals. The greater key ranks first; equal keys are
-// level. Each criterion has bits of its own (points and goals are 16-bit, a
-// team plays at most three matches), so comparing keys compares the criteria
-// in turn with a single comparison.
-using RankKey = std::uint64_t;
-constexpr RankKey RankKeyOf(int points, int played, int goalsFor, int goalsAgainst) {
-    return static_cast<RankKey>(points + 0x8000) << 41 |
-           static_cast<RankKey>(0xFF - played) << 33 |
-           static_cast<RankKey>(goalsFor - goalsAgainst + 0x10000) << 16 |
-           static_cast<RankKey>(goalsFor + 0x8000);
-}
-constexpr RankKey RankKeyOf(const StandingRow& row) {
-    return RankKeyOf(row.points, row.played, row.goalsFor, row.goalsAgainst);
+// Matches played count in the ranking of a group table; thirds are compared
+// among themselves only, when they have played alike.
+constexpr int PlayedOf(const StandingRow& row) {
+    return row.played;
 }
 
 // The result of one pairing: goals of the team at the lower position first.
@@ -270,13 +259,27 @@ struct ThirdRecord {
     std::int16_t goalsFor = 0;
     std::int16_t goalsAgainst = 0;
 };
-// Thirds are compared among themselves only, by the key without matches played.
-constexpr RankKey RankKeyOf(const ThirdRecord& record) {
-    return RankKeyOf(record.points, 0, record.goalsFor, record.goalsAgainst);
+constexpr int PlayedOf(const ThirdRecord&) {
+    return 0;
 }
+
+// The one ranking comparison of the model, for group tables and for thirds
+// alike: more points, then fewer matches played, then the greater goal
+// difference, then more goals. > 0 when a ranks ahead of b, 0 when they are
+// level. Each criterion is read only when the ones before are level: most
+// comparisons end at the points.
+template <typename Record>
+constexpr int CompareRank(const Record& a, const Record& b) {
+    if (a.points != b.points) return a.points - b.points;
+    if (PlayedOf(a) != PlayedOf(b)) return PlayedOf(b) - PlayedOf(a);
+    const int differenceA = a.goalsFor - a.goalsAgainst, differenceB = b.goalsFor - b.goalsAgainst;
+    if (differenceA != differenceB) return differenceA - differenceB;
+    return a.goalsFor - b.goalsFor;
+}
+
 // More points; then greater goal difference; then more goals.
 constexpr bool IsBetter(const ThirdRecord& x, const ThirdRecord& y) {
-    return RankKeyOf(x) > RankKeyOf(y);
+    return CompareRank(x, y) > 0;
 }
 
 struct ExampleResult {

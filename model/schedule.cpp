@@ -1,9 +1,9 @@
 // The schedule facet: the selection helpers over the match table and what a
 // knockout result decides.
 
-#include <utility>
-
 #include "model/schedule.h"
+
+#include <utility>
 
 namespace model {
 namespace {
@@ -82,7 +82,8 @@ int Schedule::FindDependentResult(int match) const {
     const int next = MatchAt(match).nextMatch;
     if (next > 0 && MatchAt(next).HasResult()) return next;
     const int thirdPlace = MatchesOf(Round::ThirdPlace).first;
-    if (RoundOfMatch(match) == Round::SemiFinal && MatchAt(thirdPlace).HasResult()) return thirdPlace;
+    if (RoundOfMatch(match) == Round::SemiFinal && MatchAt(thirdPlace).HasResult())
+        return thirdPlace;
     return 0;
 }
 

@@ -55,11 +55,7 @@ void ApplyGroupResult(Group& group, int positionA, int positionB, int goalsA, in
 
 void RankGroup(Group& group) {
     if (group.rankState != RankState::Computed) return;
-    std::array<RankKey, 4> keys{};
-    for (std::size_t r = 0; r < 4; ++r) {
-        group.rows[r].place = 0;
-        keys[r] = RankKeyOf(group.rows[r]);
-    }
+    for (StandingRow& row : group.rows) row.place = 0;
     int q = 1;
     while (q <= 4) {
         std::array<int, 4> leaders{};
@@ -72,12 +68,11 @@ void RankGroup(Group& group) {
                 count = 1;
                 continue;
             }
-            const RankKey key = keys[static_cast<std::size_t>(r)];
-            const RankKey leader = keys[static_cast<std::size_t>(leaders[0])];
-            if (key > leader) {
+            const int c = CompareRank(row, group.rows[static_cast<std::size_t>(leaders[0])]);
+            if (c > 0) {
                 leaders[0] = r;
                 count = 1;
-            } else if (key == leader) {
+            } else if (c == 0) {
                 leaders[static_cast<std::size_t>(count++)] = r;
             }
         }
