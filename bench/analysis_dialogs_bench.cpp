@@ -72,7 +72,7 @@ void BM_StepThroughTables(benchmark::State& state) {
     namespace example_id = resources::ids::wmuu16;
     views::Session session;
     const int group = State(session);
-    const int tables = session.tournament.AnalysisOf(group).possibleTableCount;
+    const int tables = session.tournament.Analysis().AnalysisOf(group).possibleTableCount;
     std::string steps =
         Press(analysis_id::kFinalTables) + Press(tables_id::kShow) + Press(example_id::kExample);
     for (int k = 1; k < tables; ++k)

@@ -34,7 +34,7 @@ void EnterWorstCase(Tournament& t) {
 // The other five groups complete, so that refilling the round of 16 has work to do.
 void CompleteOtherGroups(Tournament& t) {
     for (int m = 1; m <= model::kGroupMatchCount; ++m)
-        if (t.GroupOfMatch(m) != 1) t.SetResult(m, m % 3, (m / 3) % 3, -1, -1);
+        if (t.Schedule().GroupOfMatch(m) != 1) t.SetResult(m, m % 3, (m / 3) % 3, -1, -1);
 }
 
 void BM_AnalyseGroupTwoOpenWorstCase(benchmark::State& state) {
@@ -42,7 +42,7 @@ void BM_AnalyseGroupTwoOpenWorstCase(benchmark::State& state) {
     EnterWorstCase(t);
     for (auto _ : state) {
         TournamentTestAccess::AnalyseGroup(t, 1);
-        benchmark::DoNotOptimize(t.AnalysisOf(1).possibleTableCount);
+        benchmark::DoNotOptimize(t.Analysis().AnalysisOf(1).possibleTableCount);
     }
 }
 BENCHMARK(BM_AnalyseGroupTwoOpenWorstCase)->Unit(benchmark::kMicrosecond);
@@ -53,7 +53,7 @@ void BM_AnalyseGroupOneOpen(benchmark::State& state) {
     t.SetResult(3, 0, 0, -1, -1);  // Kolumbien - Rumänien open; USA and Schweiz level
     for (auto _ : state) {
         TournamentTestAccess::AnalyseGroup(t, 1);
-        benchmark::DoNotOptimize(t.AnalysisOf(1).possibleTableCount);
+        benchmark::DoNotOptimize(t.Analysis().AnalysisOf(1).possibleTableCount);
     }
 }
 BENCHMARK(BM_AnalyseGroupOneOpen)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ void BM_SetResultIntoWorstCase(benchmark::State& state) {
     for (auto _ : state) {
         // Stores the same result again: re-ranks, re-analyses and refills every slot.
         t.SetResult(14, 0, 1, -1, -1);
-        benchmark::DoNotOptimize(t.MatchAt(40).team1);
+        benchmark::DoNotOptimize(t.Schedule().MatchAt(40).team1);
     }
 }
 BENCHMARK(BM_SetResultIntoWorstCase)->Unit(benchmark::kMicrosecond);
@@ -79,7 +79,7 @@ void BM_ResetAndEnterWholeTournament(benchmark::State& state) {
         // The first-named team wins every knockout match.
         for (int m = model::kFirstKnockoutMatch; m <= model::kMatchCount; ++m)
             t.SetResult(m, 2, 1, -1, -1);
-        benchmark::DoNotOptimize(t.MatchAt(52).team1);
+        benchmark::DoNotOptimize(t.Schedule().MatchAt(52).team1);
     }
 }
 BENCHMARK(BM_ResetAndEnterWholeTournament)->Unit(benchmark::kMillisecond);

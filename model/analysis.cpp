@@ -1,12 +1,16 @@
 // Group analysis: every final table a group can still reach while at most two
-// of its matches are open, and the bounds of its third's points.
+// of its matches are open, the bounds of its third's points, and the analysis
+// facet that reads them (the rules per team are in places.cpp).
 //
 // The enumeration examines up to 121 x 121 results per rebuild, each on a copy
 // of the small group record; tables are found through a direct index by their
 // places, so recording a result costs no search.
 
+#include "model/analysis.h"
+
 #include <algorithm>
 
+#include "model/schedule.h"
 #include "model/tournament.h"
 
 namespace model {
@@ -262,13 +266,6 @@ void EnumerateTwo(const Group& base, const OpenMatch& m1, const OpenMatch& m2,
 
 }  // namespace
 
-bool IsBetter(const ThirdRecord& x, const ThirdRecord& y) {
-    if (x.points != y.points) return x.points > y.points;
-    const int dx = x.goalsFor - x.goalsAgainst, dy = y.goalsFor - y.goalsAgainst;
-    if (dx != dy) return dx > dy;
-    return x.goalsFor > y.goalsFor;
-}
-
 void Tournament::AnalyseGroup(int group) {
     BuildPossibleTables(group);
     ThirdPointBounds(group);
@@ -289,7 +286,7 @@ void Tournament::BuildPossibleTables(int group) {
     GroupAnalysis& out = AnalysisRef(group);
     out.possibleTables.fill(PossibleTable{});
     out.possibleTableCount = 0;
-    const Group& base = GroupAt(group);
+    const Group& base = Standings().GroupAt(group);
 
     if (base.rankState == RankState::SetByUser) {
         PossibleTable& entry = out.possibleTables[0];
@@ -299,10 +296,10 @@ void Tournament::BuildPossibleTables(int group) {
         out.possibleTableCount = 1;
         return;
     }
-    const MatchList open = ListGroupMatches(group, true);
+    const MatchList open = Schedule().ListGroupMatches(group, true);
     std::array<OpenMatch, 2> pairings{};
     for (int k = 0; k < std::min(open.size(), 2); ++k) {
-        const Match& m = MatchAt(open[k]);
+        const Match& m = Schedule().MatchAt(open[k]);
         pairings[static_cast<std::size_t>(k)] = {PositionOfTeam(m.team1), PositionOfTeam(m.team2)};
     }
     if (open.size() == 0) {
@@ -324,13 +321,13 @@ void Tournament::BuildPossibleTables(int group) {
 
 void Tournament::ThirdPointBounds(int group) {
     GroupAnalysis& out = AnalysisRef(group);
-    const Group& grp = GroupAt(group);
+    const Group& grp = Standings().GroupAt(group);
     if (grp.rankState == RankState::SetByUser) {
         out.thirdPointsMax = 9;
         out.thirdPointsMin = 0;
         return;
     }
-    const MatchList open = ListGroupMatches(group, true);
+    const MatchList open = Schedule().ListGroupMatches(group, true);
     if (open.size() == 6) {
         out.thirdPointsMax = 6;
         out.thirdPointsMin = 1;
@@ -346,7 +343,7 @@ void Tournament::ThirdPointBounds(int group) {
     }
     std::array<OpenMatch, 4> pairings{};
     for (int k = 0; k < open.size(); ++k) {
-        const Match& m = MatchAt(open[k]);
+        const Match& m = Schedule().MatchAt(open[k]);
         pairings[static_cast<std::size_t>(k)] = {PositionOfTeam(m.team1), PositionOfTeam(m.team2)};
     }
     int combinations = 1;
@@ -387,24 +384,24 @@ void Tournament::ThirdPointBounds(int group) {
     out.thirdPointsMin = static_cast<std::int8_t>(fewest);
 }
 
-std::span<const PossibleTable> Tournament::ListPossibleTables(int group) const {
+std::span<const PossibleTable> Analysis::ListPossibleTables(int group) const {
     const GroupAnalysis& a = AnalysisOf(group);
     return {a.possibleTables.data(), static_cast<std::size_t>(a.possibleTableCount)};
 }
 
-ExampleView Tournament::GetExample(int group, int entry) const {
+ExampleView Analysis::GetExample(int group, int entry) const {
     ExampleView view;
-    const MatchList open = ListGroupMatches(group, true);
+    const MatchList open = Schedule(s_).ListGroupMatches(group, true);
     if (open.empty() || entry < 0 || entry >= AnalysisOf(group).possibleTableCount) return view;
     const ExampleResult& e =
         AnalysisOf(group).possibleTables[static_cast<std::size_t>(entry)].example;
-    view.firstPosition1 = PositionOfTeam(MatchAt(open[0]).team1);
-    view.firstPosition2 = PositionOfTeam(MatchAt(open[0]).team2);
+    view.firstPosition1 = PositionOfTeam(Schedule(s_).MatchAt(open[0]).team1);
+    view.firstPosition2 = PositionOfTeam(Schedule(s_).MatchAt(open[0]).team2);
     view.firstGoals1 = e.firstGoals1;
     view.firstGoals2 = e.firstGoals2;
     if (open.size() >= 2) {
-        view.secondPosition1 = PositionOfTeam(MatchAt(open[1]).team1);
-        view.secondPosition2 = PositionOfTeam(MatchAt(open[1]).team2);
+        view.secondPosition1 = PositionOfTeam(Schedule(s_).MatchAt(open[1]).team1);
+        view.secondPosition2 = PositionOfTeam(Schedule(s_).MatchAt(open[1]).team2);
         view.secondGoals1 = e.secondGoals1;
         view.secondGoals2 = e.secondGoals2;
     }

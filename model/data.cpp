@@ -1,5 +1,4 @@
-// The built-in tables of the 1994 world cup and the selection helpers over
-// the match table.
+// The built-in tables of the 1994 world cup and how the tournament starts from them.
 
 #include "data/pictures/picture_files.h"
 #include "model/tournament.h"
@@ -221,56 +220,10 @@ void Tournament::InitTournamentData() {
     }
     for (const ThirdSlotGroups& slot : kThirdSlotGroups)
         for (int g : slot.groups) MatchRef(slot.match).thirdCandidates.push_back(g);
-    teams_ = kTeams;
-    venues_ = kVenues;
-    places_ = kPlaces;
-    lastPlaceIndex_ = kLastPlaceIndex;
-}
-
-std::string_view Tournament::TeamFlagFile(int team) const {
-    if (team < 1 || team > kTeamCount) return {};
-    return TeamAt(team).flagFile;
-}
-
-TeamList Tournament::ListGroupTeams(int group) const {
-    TeamList list;
-    for (int t = 4 * group - 3; t <= 4 * group; ++t) list.push_back(t);
-    return list;
-}
-
-MatchList Tournament::ListGroupMatches(int group, bool openOnly) const {
-    MatchList list;
-    for (int m = 1; m <= kGroupMatchCount; ++m) {
-        if (GroupOfMatch(m) != group) continue;
-        if (openOnly && MatchAt(m).HasResult()) continue;
-        list.push_back(m);
-    }
-    return list;
-}
-
-MatchList Tournament::ListTeamMatches(int team, bool openOnly) const {
-    MatchList list;
-    if (team < 1 || team > kTeamCount) return list;  // 0 would match every open slot
-    for (int m = 1; m <= kMatchCount; ++m) {
-        const Match& match = MatchAt(m);
-        if (match.team1 != team && match.team2 != team) continue;
-        if (openOnly && match.HasResult()) continue;
-        list.push_back(m);
-    }
-    return list;
-}
-
-MatchList Tournament::ListTeamGroupMatches(int team, bool openOnly) const {
-    MatchList list;
-    for (int m : ListTeamMatches(team, openOnly))
-        if (IsGroupMatch(m)) list.push_back(m);
-    return list;
-}
-
-int Tournament::PickInitialMatch(std::span<const int> list) const {
-    for (int m : list)
-        if (!MatchAt(m).HasResult()) return m;
-    return list.empty() ? 0 : list.back();
+    state_.teams = kTeams;
+    state_.venues = kVenues;
+    state_.places = kPlaces;
+    state_.lastPlaceIndex = kLastPlaceIndex;
 }
 
 }  // namespace model

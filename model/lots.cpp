@@ -1,20 +1,12 @@
 // Drawing of lots: what the model stores about drawn places and drawn thirds.
+// Whether a group needs lots is read in standings.cpp, the lots among the
+// thirds in thirds.cpp.
 
 #include <algorithm>
 
 #include "model/tournament.h"
 
 namespace model {
-
-bool Tournament::GroupNeedsLots(int group) const {
-    std::array<int, 5> holders{};
-    for (const StandingRow& row : GroupAt(group).rows)
-        if (row.place >= 1 && row.place <= 4) ++holders[static_cast<std::size_t>(row.place)];
-    // A tie for the last place decides nothing.
-    for (int place = 1; place <= 3; ++place)
-        if (holders[static_cast<std::size_t>(place)] > 1) return true;
-    return false;
-}
 
 void Tournament::DrawLotPlace(int team, int place) {
     NoteChange();
@@ -45,8 +37,8 @@ void Tournament::ThirdWinsLot(int team) {
 }
 
 void Tournament::CloseThirdLots() {
-    if (CountThirdStatuses().qualified == 4) {
-        for (int team : OpenThirdTeams()) {
+    if (Thirds().CountThirdStatuses().qualified == 4) {
+        for (int team : Thirds().OpenThirdTeams()) {
             if (team == 0) continue;
             Group& group = GroupRef(GroupOfTeam(team));
             if (group.thirdQualifiedByLot != 0 || group.thirdLotDecided != 1) NoteChange();
@@ -65,19 +57,6 @@ void Tournament::ClearThirdLots(bool analyse) {
         group.thirdLotDecided = 0;
     }
     if (analyse) AnalyseAllGroups();
-}
-
-bool Tournament::AnyThirdLot() const {
-    for (int g = 1; g <= kGroupCount; ++g)
-        if (GroupAt(g).thirdLotDecided == 1) return true;
-    return false;
-}
-
-int Tournament::CountThirdsQualifiedByLot() const {
-    int count = 0;
-    for (int g = 1; g <= kGroupCount; ++g)
-        if (GroupAt(g).thirdQualifiedByLot != 0 && GroupAt(g).thirdLotDecided != 0) ++count;
-    return count;
 }
 
 }  // namespace model

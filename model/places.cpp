@@ -1,9 +1,12 @@
-// Group analysis per team: the best, secured and worst place and whether the
-// team has qualified, is eliminated or is still open.
+// The analysis facet per team: the best, secured and worst place and whether
+// the team has qualified, is eliminated or is still open.
 
 #include <algorithm>
 
-#include "model/tournament.h"
+#include "model/analysis.h"
+#include "model/schedule.h"
+#include "model/standings.h"
+#include "model/thirds.h"
 
 namespace model {
 namespace {
@@ -52,20 +55,21 @@ int ThirdPlaceOf(const PossibleTable& t) {
 
 }  // namespace
 
-Tournament::PointsOutlook Tournament::EnumeratePoints(int position, int group) const {
-    const StandingRow& own = Standing(group, position);
+Analysis::PointsOutlook Analysis::EnumeratePoints(int position, int group) const {
+    const StandingRow& own = Standings(s_).Standing(group, position);
     const int k = 3 - own.played;
     std::array<int, 4> best{}, worst{};
     for (int p = 0; p < 4; ++p)
         best[static_cast<std::size_t>(p)] = worst[static_cast<std::size_t>(p)] =
-            Standing(group, p).points;
+            Standings(s_).Standing(group, p).points;
     const int ownMax = own.points + 3 * k;
     const int ownMin = own.points;
 
     std::array<std::pair<int, int>, 6> others{};
     int otherCount = 0;
-    for (int m : ListGroupMatches(group, true)) {
-        const int p1 = PositionOfTeam(MatchAt(m).team1), p2 = PositionOfTeam(MatchAt(m).team2);
+    for (int m : Schedule(s_).ListGroupMatches(group, true)) {
+        const int p1 = PositionOfTeam(Schedule(s_).MatchAt(m).team1),
+                  p2 = PositionOfTeam(Schedule(s_).MatchAt(m).team2);
         if (p1 == position)
             worst[static_cast<std::size_t>(p2)] += 3;
         else if (p2 == position)
@@ -120,7 +124,7 @@ Tournament::PointsOutlook Tournament::EnumeratePoints(int position, int group) c
     return outlook;
 }
 
-PlaceRange Tournament::PlacesFromTables(int position, int group) const {
+PlaceRange Analysis::PlacesFromTables(int position, int group) const {
     PlaceRange range{4, 1, 1};
     for (const PossibleTable& t : ListPossibleTables(group)) {
         const int place = t.places[static_cast<std::size_t>(position)];
@@ -133,8 +137,8 @@ PlaceRange Tournament::PlacesFromTables(int position, int group) const {
     return range;
 }
 
-void Tournament::ThirdRecordOfTeam(int position, int group, ThirdRecord& best,
-                                   ThirdRecord& worst) const {
+void Analysis::ThirdRecordOfTeam(int position, int group, ThirdRecord& best,
+                                 ThirdRecord& worst) const {
     best = {0, 0, 30};
     worst = {9, 30, 0};
     for (const PossibleTable& t : ListPossibleTables(group)) {
@@ -144,23 +148,24 @@ void Tournament::ThirdRecordOfTeam(int position, int group, ThirdRecord& best,
     }
 }
 
-PlaceRange Tournament::PossiblePlaces(int position, int group) const {
-    const StandingRow& own = Standing(group, position);
-    if (GroupAt(group).rankState == RankState::SetByUser) return {own.place, own.place, own.place};
+PlaceRange Analysis::PossiblePlaces(int position, int group) const {
+    const StandingRow& own = Standings(s_).Standing(group, position);
+    if (Standings(s_).GroupAt(group).rankState == RankState::SetByUser)
+        return {own.place, own.place, own.place};
     if (own.played < 3) return EnumeratePoints(position, group).range;
     if (HasPossibleTables(group)) return PlacesFromTables(position, group);
     const PointsTableRow t = ByPoints(own);
     return {t.bestPlace, t.worstPlace, t.worstPlace};
 }
 
-bool Tournament::QualifiesByWinning(int position, int group) const {
-    if (Standing(group, position).played >= 3) return false;
+bool Analysis::QualifiesByWinning(int position, int group) const {
+    if (Standings(s_).Standing(group, position).played >= 3) return false;
     return EnumeratePoints(position, group).qualifiesByWinning;
 }
 
-Status Tournament::QualificationStatus(int position, int group) const {
-    const Group& grp = GroupAt(group);
-    const StandingRow& own = Standing(group, position);
+Status Analysis::QualificationStatus(int position, int group) const {
+    const Group& grp = Standings(s_).GroupAt(group);
+    const StandingRow& own = Standings(s_).Standing(group, position);
     if (grp.thirdLotDecided != 0 && own.place == 3)
         return grp.thirdQualifiedByLot != 0 ? Status::Qualified : Status::Eliminated;
     if (grp.rankState == RankState::SetByUser) {
@@ -180,14 +185,14 @@ Status Tournament::QualificationStatus(int position, int group) const {
     Status status = Status::Open;
     int undecided = 0;
     auto testBehind = [&](const ThirdRecord& record) {
-        const int behind = ThirdsBehind(group, record.points, record, true, undecided);
+        const int behind = Thirds(s_).ThirdsBehind(group, record.points, record, true, undecided);
         if (behind >= 2)
             status = Status::Qualified;
         else if (behind + undecided >= 2)
             status = Status::Unknown;
     };
     auto testAhead = [&](const ThirdRecord& record) {
-        const int ahead = ThirdsAhead(group, record.points, record, true, undecided);
+        const int ahead = Thirds(s_).ThirdsAhead(group, record.points, record, true, undecided);
         if (ahead >= 4)
             status = Status::Eliminated;
         else if (ahead + undecided >= 4)

@@ -31,14 +31,6 @@ bool IsUsableResult(const MatchResult& r, bool knockout) {
     return r.penalties1 >= 0 && r.penalties2 >= 0 && r.penalties1 != r.penalties2;
 }
 
-// Winner and loser of a knockout match; both 0 without a result. A result
-// that decides nothing (which result entry never stores) moves team2 on.
-std::pair<int, int> WinnerAndLoser(const Match& m) {
-    if (Winner(m.result) == Side::Team1) return {m.team1, m.team2};
-    if (m.HasResult()) return {m.team2, m.team1};
-    return {0, 0};
-}
-
 bool IsSemiFinal(int match) {
     return RoundOfMatch(match) == Round::SemiFinal;
 }
@@ -50,27 +42,19 @@ void Tournament::SetResult(int match, int goals1, int goals2, int penalties1, in
     Match& m = MatchRef(match);
     m.result = MatchResult{goals1, goals2, penalties1, penalties2};
     if (IsGroupMatch(match)) {
-        const int g = GroupOfMatch(match);
+        const int g = Schedule().GroupOfMatch(match);
         GroupRef(g).rankState = RankState::Computed;
         // Re-ranks and re-analyses group g. The tables of the other groups do
         // not depend on the lots among the thirds, so clearing those lots
         // needs no further analysis.
         UpdateGroupStandings(g, m.team1, m.team2, goals1, goals2, true);
-        if (AnyThirdLot()) ClearThirdLots();
+        if (Thirds().AnyThirdLot()) ClearThirdLots();
         RefreshKnockoutSlots();
         return;
     }
-    const auto [winner, loser] = WinnerAndLoser(m);
-    UpdateTeamInSpiele(m.nextMatch, match, winner);
-    if (IsSemiFinal(match)) UpdateTeamInSpiele(MatchesOf(Round::ThirdPlace).first, match, loser);
-}
-
-int Tournament::WinnerOf(int match) const {
-    return WinnerAndLoser(MatchAt(match)).first;
-}
-
-int Tournament::LoserOf(int match) const {
-    return WinnerAndLoser(MatchAt(match)).second;
+    UpdateTeamInSpiele(m.nextMatch, match, Schedule().WinnerOf(match));
+    if (IsSemiFinal(match))
+        UpdateTeamInSpiele(MatchesOf(Round::ThirdPlace).first, match, Schedule().LoserOf(match));
 }
 
 void Tournament::UpdateTeamInSpiele(int match, int source, int team) {
@@ -111,47 +95,34 @@ void Tournament::SetKickoffOf37And38(bool usaIn38) {
 }
 
 void Tournament::RefreshKnockoutSlots() {
-    const CertainPlaceTeams certain = CertainPlaces();
+    const CertainPlaceTeams certain = Thirds().CertainPlaces();
     for (int g = 1; g <= kGroupCount; ++g) {
         const auto i = static_cast<std::size_t>(g);
-        groupWinners_[i] = certain.first[i];
-        groupRunnersUp_[i] = certain.second[i];
-        groupThirds_[i] = ThirdStatus(g) == Status::Qualified ? certain.third[i] : 0;
+        state_.groupWinners[i] = certain.first[i];
+        state_.groupRunnersUp[i] = certain.second[i];
+        state_.groupThirds[i] = Thirds().ThirdStatus(g) == Status::Qualified ? certain.third[i] : 0;
     }
     for (const Feed& feed : kWinnerFeeds)
-        UpdateTeamInSpiele(feed.match, feed.source, GroupWinner(feed.group));
+        UpdateTeamInSpiele(feed.match, feed.source, Standings().GroupWinner(feed.group));
     for (const Feed& feed : kRunnerUpFeeds)
-        UpdateTeamInSpiele(feed.match, feed.source, GroupRunnerUp(feed.group));
+        UpdateTeamInSpiele(feed.match, feed.source, Standings().GroupRunnerUp(feed.group));
 
     std::array<SlotMatchList, kGroupCount + 1> slots{};
     for (int g = 1; g <= kGroupCount; ++g)
-        slots[static_cast<std::size_t>(g)] = PossibleThirdSlots(g);
+        slots[static_cast<std::size_t>(g)] = Thirds().PossibleThirdSlots(g);
     for (int s = 0; s < kThirdSlotCount; ++s) {
         const int match = kThirdSlotMatches[static_cast<std::size_t>(s)];
         GroupList candidates;
         for (int g = 1; g <= kGroupCount; ++g)
             if (slots[static_cast<std::size_t>(g)].contains(match)) candidates.push_back(g);
-        if (candidates.size() == 1 && GroupThird(candidates[0]) > 0) {
-            UpdateTeamInSpiele(match, kFirstThirdSlotSource + s, GroupThird(candidates[0]));
+        if (candidates.size() == 1 && Standings().GroupThird(candidates[0]) > 0) {
+            UpdateTeamInSpiele(match, kFirstThirdSlotSource + s,
+                               Standings().GroupThird(candidates[0]));
         } else {
             UpdateTeamInSpiele(match, kFirstThirdSlotSource + s, 0);
             MatchRef(match).thirdCandidates = candidates;
         }
     }
-}
-
-int Tournament::FindDependentResult(int match) const {
-    if (IsGroupMatch(match)) {
-        const MatchRange roundOf16 = MatchesOf(Round::RoundOf16);
-        for (int m = roundOf16.first; m <= roundOf16.last; ++m)
-            if (MatchAt(m).HasResult()) return 1;
-        return 0;
-    }
-    const int next = MatchAt(match).nextMatch;
-    if (next > 0 && MatchAt(next).HasResult()) return next;
-    const int thirdPlace = MatchesOf(Round::ThirdPlace).first;
-    if (IsSemiFinal(match) && MatchAt(thirdPlace).HasResult()) return thirdPlace;
-    return 0;
 }
 
 void Tournament::ResetResults() {
@@ -164,12 +135,12 @@ void Tournament::ResetResults() {
 StoredResults Tournament::Stored() const {
     StoredResults stored;
     for (int m = 1; m <= kMatchCount; ++m) {
-        const Match& match = MatchAt(m);
+        const Match& match = Schedule().MatchAt(m);
         stored.matches[static_cast<std::size_t>(m)] =
             StoredMatch{match.team1, match.team2, match.result, match.reserved};
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        const Group& group = GroupAt(g);
+        const Group& group = Standings().GroupAt(g);
         StoredGroup& out = stored.groups[static_cast<std::size_t>(g)];
         out.rankState = static_cast<std::uint8_t>(group.rankState);
         out.thirdQualifiedByLot = group.thirdQualifiedByLot;
@@ -254,22 +225,22 @@ int Tournament::RecomputeAfterLoad() {
             row = StandingRow{row.place, 0, 0, 0, 0, 0, 0, row.team};
         group.pairResults.fill(PairResult{});
     }
-    SetKickoffOf37And38(MatchAt(38).team2 == kUsa);
+    SetKickoffOf37And38(Schedule().MatchAt(38).team2 == kUsa);
 
     for (int m = 1; m <= kGroupMatchCount; ++m) {
-        const Match& match = MatchAt(m);
+        const Match& match = Schedule().MatchAt(m);
         if (match.HasResult())
-            UpdateGroupStandings(GroupOfMatch(m), match.team1, match.team2, match.result.goals1,
-                                 match.result.goals2, false);
+            UpdateGroupStandings(Schedule().GroupOfMatch(m), match.team1, match.team2,
+                                 match.result.goals1, match.result.goals2, false);
     }
-    const std::array<Match, kMatchCount + 1> stored = matches_;
+    const std::array<Match, kMatchCount + 1> stored = state_.matches;
     for (int g = 1; g <= kGroupCount; ++g) RankGroup(GroupRef(g));
     AnalyseAllGroups();
     RefreshKnockoutSlots();
     EnforceKnockoutSources();
     for (int m = kFirstKnockoutMatch; m <= kMatchCount; ++m) {
         const Match& was = stored[static_cast<std::size_t>(m)];
-        const Match& now = MatchAt(m);
+        const Match& now = Schedule().MatchAt(m);
         if (was.team1 != now.team1) ++corrections;
         if (was.team2 != now.team2) ++corrections;
         if (was.HasResult() != now.HasResult()) ++corrections;
@@ -285,9 +256,10 @@ void Tournament::EnforceKnockoutSources() {
         Match& match = MatchRef(m);
         if (RoundOfMatch(m) != Round::RoundOf16) {
             for (const int source : {match.source1, match.source2}) {
-                const auto [winner, loser] = WinnerAndLoser(MatchAt(source));
                 UpdateTeamInSpiele(m, source,
-                                   RoundOfMatch(m) == Round::ThirdPlace ? loser : winner);
+                                   RoundOfMatch(m) == Round::ThirdPlace
+                                       ? Schedule().LoserOf(source)
+                                       : Schedule().WinnerOf(source));
             }
         }
         // A result needs both teams; the matches after it see it gone.

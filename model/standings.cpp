@@ -1,4 +1,7 @@
-// Group tables: incremental updates one pairing at a time and the ranking pass.
+// Group tables: incremental updates one pairing at a time, the ranking pass
+// and the standings facet that reads them.
+
+#include "model/standings.h"
 
 #include "model/tournament.h"
 
@@ -33,14 +36,6 @@ void Account(Group& group, int i, int j, int x, int y, int sign) {
     }
 }
 
-// Ranking comparison of the first four criteria: > 0 when a is better.
-int Compare(const StandingRow& a, const StandingRow& b) {
-    if (a.points != b.points) return a.points - b.points;
-    if (a.played != b.played) return b.played - a.played;  // fewer matches played ranks first
-    if (a.GoalDifference() != b.GoalDifference()) return a.GoalDifference() - b.GoalDifference();
-    return a.goalsFor - b.goalsFor;
-}
-
 }  // namespace
 
 void ApplyGroupResult(Group& group, int positionA, int positionB, int goalsA, int goalsB,
@@ -73,7 +68,7 @@ void RankGroup(Group& group) {
                 count = 1;
                 continue;
             }
-            const int c = Compare(row, group.rows[static_cast<std::size_t>(leaders[0])]);
+            const int c = CompareRank(row, group.rows[static_cast<std::size_t>(leaders[0])]);
             if (c > 0) {
                 leaders[0] = r;
                 count = 1;
@@ -124,17 +119,27 @@ void Tournament::UpdateGroupStandings(int group, int team1, int team2, int goals
     if (recompute) AnalyseGroup(group);
 }
 
-bool Tournament::GroupComplete(int group) const {
+bool Standings::GroupComplete(int group) const {
     for (const PairResult& pair : GroupAt(group).pairResults)
         if (pair.goalsLow < 0 || pair.goalsHigh < 0) return false;
     return true;
 }
 
-TeamList Tournament::TeamsAtPlace(int place, int group) const {
+TeamList Standings::TeamsAtPlace(int place, int group) const {
     TeamList list;
     for (const StandingRow& row : GroupAt(group).rows)
         if (row.place == place) list.push_back(row.team);
     return list.size() == 1 ? TeamList{} : list;
+}
+
+bool Standings::GroupNeedsLots(int group) const {
+    std::array<int, 5> holders{};
+    for (const StandingRow& row : GroupAt(group).rows)
+        if (row.place >= 1 && row.place <= 4) ++holders[static_cast<std::size_t>(row.place)];
+    // A tie for the last place decides nothing.
+    for (int place = 1; place <= 3; ++place)
+        if (holders[static_cast<std::size_t>(place)] > 1) return true;
+    return false;
 }
 
 }  // namespace model

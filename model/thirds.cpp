@@ -1,9 +1,12 @@
 // The third-placed teams: their status, the teams certain of a place and the
 // round-of-16 matches a group's third can still reach.
 
+#include "model/thirds.h"
+
 #include <string>
 
-#include "model/tournament.h"
+#include "model/analysis.h"
+#include "model/standings.h"
 
 namespace model {
 namespace {
@@ -38,13 +41,13 @@ int GroupOfLetter(char letter) {
 
 }  // namespace
 
-int Tournament::ThirdsBehind(int group, int points, const ThirdRecord& record, bool ownTables,
-                             int& undecided) const {
+int Thirds::ThirdsBehind(int group, int points, const ThirdRecord& record, bool ownTables,
+                         int& undecided) const {
     int behind = 0;
     undecided = 0;
     for (int j = 1; j <= kGroupCount; ++j) {
         if (j == group) continue;
-        const GroupAnalysis& other = AnalysisOf(j);
+        const GroupAnalysis& other = Analysis(s_).AnalysisOf(j);
         if (other.thirdPointsMax < points) {
             ++behind;
         } else if (other.thirdPointsMax == points) {
@@ -57,13 +60,13 @@ int Tournament::ThirdsBehind(int group, int points, const ThirdRecord& record, b
     return behind;
 }
 
-int Tournament::ThirdsAhead(int group, int points, const ThirdRecord& record, bool ownTables,
-                            int& undecided) const {
+int Thirds::ThirdsAhead(int group, int points, const ThirdRecord& record, bool ownTables,
+                        int& undecided) const {
     int ahead = 0;
     undecided = 0;
     for (int j = 1; j <= kGroupCount; ++j) {
         if (j == group) continue;
-        const GroupAnalysis& other = AnalysisOf(j);
+        const GroupAnalysis& other = Analysis(s_).AnalysisOf(j);
         if (other.thirdPointsMin > points) {
             ++ahead;
         } else if (other.thirdPointsMin == points) {
@@ -76,13 +79,13 @@ int Tournament::ThirdsAhead(int group, int points, const ThirdRecord& record, bo
     return ahead;
 }
 
-Status Tournament::ThirdStatus(int group) const {
-    const Group& grp = GroupAt(group);
+Status Thirds::ThirdStatus(int group) const {
+    const Group& grp = Standings(s_).GroupAt(group);
     if (grp.thirdLotDecided != 0)
         return grp.thirdQualifiedByLot != 0 ? Status::Qualified : Status::Eliminated;
     if (grp.rankState == RankState::SetByUser) return Status::Open;
     Status status = Status::Open;
-    const GroupAnalysis& own = AnalysisOf(group);
+    const GroupAnalysis& own = Analysis(s_).AnalysisOf(group);
     const bool ownTables = own.possibleTableCount > 0;
 
     int undecided = 0;
@@ -101,11 +104,12 @@ Status Tournament::ThirdStatus(int group) const {
     return status;
 }
 
-Status Tournament::ShownThirdStatus(int group) const {
-    return GroupAt(group).thirdQualifiedByLot != 0 ? Status::Qualified : ThirdStatus(group);
+Status Thirds::ShownThirdStatus(int group) const {
+    return Standings(s_).GroupAt(group).thirdQualifiedByLot != 0 ? Status::Qualified
+                                                                 : ThirdStatus(group);
 }
 
-ThirdStatusCounts Tournament::CountThirdStatuses() const {
+ThirdStatusCounts Thirds::CountThirdStatuses() const {
     ThirdStatusCounts counts;
     for (int g = 1; g <= kGroupCount; ++g) {
         switch (ThirdStatus(g)) {
@@ -125,27 +129,27 @@ ThirdStatusCounts Tournament::CountThirdStatuses() const {
     return counts;
 }
 
-GroupList Tournament::OpenThirdGroups() const {
+GroupList Thirds::OpenThirdGroups() const {
     GroupList list;
     for (int g = 1; g <= kGroupCount; ++g)
         if (ThirdStatus(g) == Status::Open) list.push_back(g);
     return list;
 }
 
-ThirdTeamList Tournament::OpenThirdTeams() const {
+ThirdTeamList Thirds::OpenThirdTeams() const {
     const CertainPlaceTeams certain = CertainPlaces();
     ThirdTeamList list;
     for (int g : OpenThirdGroups()) list.push_back(certain.third[g]);
     return list;
 }
 
-CertainPlaceTeams Tournament::CertainPlaces() const {
+CertainPlaceTeams Thirds::CertainPlaces() const {
     CertainPlaceTeams certain;
     for (int g = 1; g <= kGroupCount; ++g) {
         for (int p = 0; p < 4; ++p) {
-            const PlaceRange range = PossiblePlaces(p, g);
+            const PlaceRange range = Analysis(s_).PossiblePlaces(p, g);
             if (range.bestPlace != range.worstPlace) continue;
-            const int team = Standing(g, p).team;
+            const int team = Standings(s_).Standing(g, p).team;
             if (range.bestPlace == 1) certain.first[g] = team;
             if (range.bestPlace == 2) certain.second[g] = team;
             if (range.bestPlace == 3) certain.third[g] = team;
@@ -154,7 +158,7 @@ CertainPlaceTeams Tournament::CertainPlaces() const {
     return certain;
 }
 
-int Tournament::ThirdSlotMatch(int group, std::string_view set) {
+int ThirdSlotMatch(int group, std::string_view set) {
     if (group < 1 || group > kGroupCount) return 0;
     set = set.substr(0, 4);
     for (const GroupSetRow& row : kGroupSets)
@@ -162,14 +166,14 @@ int Tournament::ThirdSlotMatch(int group, std::string_view set) {
     return 0;
 }
 
-std::string Tournament::ThirdCandidateGroups() const {
+std::string Thirds::ThirdCandidateGroups() const {
     std::string letters;
     for (int g = 1; g <= kGroupCount; ++g)
         if (ThirdStatus(g) != Status::Eliminated) letters += GroupLetter(g);
     return letters;
 }
 
-SlotMatchList Tournament::PossibleThirdSlots(int group) const {
+SlotMatchList Thirds::PossibleThirdSlots(int group) const {
     SlotMatchList slots;
     if (ThirdStatus(group) == Status::Eliminated) return slots;
     const std::string candidates = ThirdCandidateGroups();
@@ -200,6 +204,21 @@ SlotMatchList Tournament::PossibleThirdSlots(int group) const {
                     if (!slots.contains(match)) slots.push_back(match);
                 }
     return slots;
+}
+
+bool Thirds::AnyThirdLot() const {
+    for (int g = 1; g <= kGroupCount; ++g)
+        if (Standings(s_).GroupAt(g).thirdLotDecided == 1) return true;
+    return false;
+}
+
+int Thirds::CountThirdsQualifiedByLot() const {
+    int count = 0;
+    for (int g = 1; g <= kGroupCount; ++g)
+        if (Standings(s_).GroupAt(g).thirdQualifiedByLot != 0 &&
+            Standings(s_).GroupAt(g).thirdLotDecided != 0)
+            ++count;
+    return count;
 }
 
 }  // namespace model

@@ -17,7 +17,7 @@ namespace {
 namespace strings = resources::strings;
 
 std::string Titled(int format, int group) {
-    const long long letter = model::Tournament::GroupLetter(group);
+    const long long letter = model::GroupLetter(group);
     return resources::Format(resources::LoadString(format), {letter});
 }
 

@@ -253,7 +253,7 @@ void MainWindow::InitialiseData() {
         session_.resultsName.clear();
         session_.MarkResultsSaved();
     }
-    const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
+    const auto& place = session_.tournament.Schedule().PlaceAt(session_.referencePlace);
     session_.referenceOffsetHours = place.offsetHours;
     session_.referenceOffsetMinutes = place.offsetMinutes;
 }
@@ -441,10 +441,10 @@ void MainWindow::ShowRepairs(const LoadRepairs& repairs) {
                            {listed(repairs.matches, [](int m) { return std::to_string(m); })});
     }
     if (!repairs.groups.empty()) {
-        text += "\n" + resources::Format(
-                           LoadString(strings::kRepairedGroups), {listed(repairs.groups, [](int g) {
-                               return std::string(1, model::Tournament::GroupLetter(g));
-                           })});
+        text += "\n" + resources::Format(LoadString(strings::kRepairedGroups),
+                                         {listed(repairs.groups, [](int g) {
+                                             return std::string(1, model::GroupLetter(g));
+                                         })});
     }
     Sys().MessageBox(this, text, LoadString(strings::kCaptionReadError),
                      platform::kMbOk | platform::kMbIconExclamation);

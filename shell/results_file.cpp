@@ -76,7 +76,7 @@ bool ValidResultsBytes(std::span<const unsigned char> bytes) {
         // The program only ever writes the scheduled teams of a group match;
         // anything else would break the group of the match.
         const model::TeamPair scheduled = model::ScheduledTeams(m);
-        if (model::Tournament::IsGroupMatch(m) &&
+        if (model::IsGroupMatch(m) &&
             (record[0] != scheduled.team1 || record[1] != scheduled.team2)) {
             return false;
         }

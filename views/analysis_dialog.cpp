@@ -46,7 +46,7 @@ platform::ControlColors OpaqueGreenLabels(platform::ControlKind kind) {
 }  // namespace
 
 std::string GroupTitle(int stringId, int group) {
-    return std::string(LoadString(stringId)) + ' ' + model::Tournament::GroupLetter(group);
+    return std::string(LoadString(stringId)) + ' ' + model::GroupLetter(group);
 }
 
 // --- the analysis of a group ------------------------------------------------------------
@@ -68,20 +68,21 @@ void AnalysisDialog::SetupWindow() {
     host.SetText(analysis_id::kTableTitle, GroupTitle(strings::kAnalysisTableTitle, group_));
 
     std::string status;
-    if (tournament.GroupComplete(group_)) {
-        if (tournament.RankStateOf(group_) == model::RankState::ByLot) {
+    if (tournament.Standings().GroupComplete(group_)) {
+        if (tournament.Standings().RankStateOf(group_) == model::RankState::ByLot) {
             status = LoadString(strings::kAnalysisDrawnByLot);
-        } else if (tournament.RankStateOf(group_) == model::RankState::Computed &&
-                   tournament.GroupNeedsLots(group_)) {
+        } else if (tournament.Standings().RankStateOf(group_) == model::RankState::Computed &&
+                   tournament.Standings().GroupNeedsLots(group_)) {
             status = LoadString(strings::kAnalysisNeedsLots);
         }
     }
     host.SetText(analysis_id::kStatusLine, status);
     // Where the group's third stands among the thirds of all groups.
-    host.SetText(analysis_id::kThirdLine, LoadString(strings::kAnalysisThirdEliminated +
-                                                     StatusIndex(tournament.ThirdStatus(group_))));
+    host.SetText(analysis_id::kThirdLine,
+                 LoadString(strings::kAnalysisThirdEliminated +
+                            StatusIndex(tournament.Thirds().ThirdStatus(group_))));
 
-    const model::MatchList matches = tournament.ListGroupMatches(group_, false);
+    const model::MatchList matches = tournament.Schedule().ListGroupMatches(group_, false);
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) AddRow(host, analysis_id::kTable, rows.AnalysisRow(r, group_));
     for (int match : matches) AddRow(host, analysis_id::kMatches, rows.MatchRow(match));
@@ -92,14 +93,14 @@ void AnalysisDialog::CmFinalTables() {
     auto tell = [this](int text, int caption) {
         Sys().MessageBox(this, LoadString(text), LoadString(caption), platform::kMbOk);
     };
-    if (tournament.GroupComplete(group_)) {
-        if (tournament.GroupNeedsLots(group_))
+    if (tournament.Standings().GroupComplete(group_)) {
+        if (tournament.Standings().GroupNeedsLots(group_))
             tell(strings::kAnalysisLotsPending, strings::kCaptionAnalysis);
         else
             tell(strings::kAnalysisOrderFixed, strings::kCaptionFinalTables);
         return;
     }
-    if (!tournament.HasPossibleTables(group_)) {
+    if (!tournament.Analysis().HasPossibleTables(group_)) {
         tell(strings::kAnalysisTooFewMatches, strings::kCaptionFinalTables);
         return;
     }
@@ -140,12 +141,12 @@ void PossibleTablesDialog::SetupWindow() {
     host.SetText(tables_id::kPossibleTitle, GroupTitle(strings::kAnalysisPossibleTables, group_));
     for (int n = 1; n <= 4; ++n) {
         host.SetText(tables_id::TeamHeading(n),
-                     tournament.TeamAt(model::Tournament::TeamAtPosition(group_, n - 1)).name);
+                     tournament.Schedule().TeamAt(model::TeamAtPosition(group_, n - 1)).name);
     }
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) AddRow(host, tables_id::kTable, rows.ShortTableRow(r, group_));
 
-    const auto tables = tournament.ListPossibleTables(group_);
+    const auto tables = tournament.Analysis().ListPossibleTables(group_);
     lastTable_ = static_cast<int>(tables.size()) - 1;
     for (const model::PossibleTable& table : tables) {
         AddRow(host, tables_id::kPossibleTables,
@@ -159,7 +160,7 @@ void PossibleTablesDialog::CmShow() {
     platform::WindowHost& host = Host();
     const int selected = host.CurSel(tables_id::kPossibleTables);
     const int shown = selected >= 0 ? selected : 0;
-    if (!session_.tournament.HasPossibleTables(group_)) {
+    if (!session_.tournament.Analysis().HasPossibleTables(group_)) {
         Sys().MessageBox(this, LoadString(strings::kAnalysisNoTables),
                          LoadString(strings::kCaptionAnalysisNoTables), platform::kMbOk);
         return;
@@ -218,10 +219,10 @@ void ExampleTableDialog::Refresh() {
                      std::string(LoadString(strings::kAnalysisExampleTitleEnd)));
 
     // The tables may have changed since the opener counted them.
-    const auto tables = tournament.ListPossibleTables(group_);
+    const auto tables = tournament.Analysis().ListPossibleTables(group_);
     if (shownTable_ < 0 || shownTable_ >= static_cast<int>(tables.size())) return;
     const model::PossibleTable& table = tables[static_cast<std::size_t>(shownTable_)];
-    const model::ExampleView example = tournament.GetExample(group_, shownTable_);
+    const model::ExampleView example = tournament.Analysis().GetExample(group_, shownTable_);
     const RowBuilder rows(session_);
     for (int r = 0; r < 4; ++r) {
         const int place = table.places[static_cast<std::size_t>(r)];
@@ -244,7 +245,7 @@ void ExampleTableDialog::Refresh() {
     if (!showExample_) return;
 
     auto name = [&](int position) {
-        return tournament.TeamAt(model::Tournament::TeamAtPosition(group_, position)).name;
+        return tournament.Schedule().TeamAt(model::TeamAtPosition(group_, position)).name;
     };
     auto goals = [](int value) { return value >= 0 ? std::to_string(value) : std::string(); };
     if (example.firstPosition1 >= 0) {

@@ -51,7 +51,7 @@ std::string UnknownTeam() {
 }
 
 std::string NameOr(const model::Tournament& t, int team, const std::string& otherwise) {
-    return team > 0 ? std::string(t.TeamAt(team).name) : otherwise;
+    return team > 0 ? std::string(t.Schedule().TeamAt(team).name) : otherwise;
 }
 
 // One column of matches, drawn as in a printed tournament poster: for each
@@ -65,7 +65,7 @@ class Column {
     // The two team texts of a match in this column.
     std::array<std::string, 2> Texts(int match, bool firstColumn) const {
         const model::Tournament& t = session_.tournament;
-        const model::Match& m = t.MatchAt(match);
+        const model::Match& m = t.Schedule().MatchAt(match);
         std::array<std::string, 2> texts;
         for (int side = 1; side <= 2; ++side) {
             const int team = side == 1 ? m.team1 : m.team2;
@@ -150,7 +150,7 @@ constexpr ColumnLayout kColumns[] = {
 MatchWhenOrResult MatchInfoTexts(const Session& session, int match) {
     const Row row = RowBuilder(session).MatchRow(match);
     MatchWhenOrResult out;
-    out.hasResult = session.tournament.MatchAt(match).result.goals1 >= 0;
+    out.hasResult = session.tournament.Schedule().MatchAt(match).result.goals1 >= 0;
     if (out.hasResult) {
         out.first = FieldsFrom(row.text, kResultField);
     } else {
@@ -221,7 +221,7 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         dc.TextOut(xc, yc + 3 * tb, resources::LoadString(strings::kBracketRunnerUp));
         if (printing) dc.SelectFont(fonts.normal);
         const int tn = Column::CharHeight(dc);
-        const model::Match& final = t.MatchAt(kFinal);
+        const model::Match& final = t.Schedule().MatchAt(kFinal);
         dc.TextOut(xc, yc + tn / 2, NameOr(t, KnockoutWinner(final), UnknownTeam()));
         dc.TextOut(xc, yc + 4 * tb + tn / 2, NameOr(t, KnockoutLoser(final), UnknownTeam()));
 
@@ -238,8 +238,9 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         // The column step left the normal font selected: the label is placed
         // as the champions' are, a bold line above, but not set in bold.
         dc.TextOut(xc, y51 - tb, resources::LoadString(strings::kBracketThird));
-        dc.TextOut(xc, y51 + tn / 2,
-                   NameOr(t, KnockoutWinner(t.MatchAt(kThirdPlaceMatch)), UnknownTeam()));
+        dc.TextOut(
+            xc, y51 + tn / 2,
+            NameOr(t, KnockoutWinner(t.Schedule().MatchAt(kThirdPlaceMatch)), UnknownTeam()));
     }
 }
 

@@ -40,9 +40,11 @@ void ClockDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     scale_ = static_cast<double>(ClientRect().Width()) / Template()->cx;
     const model::Tournament& t = session_.tournament;
-    host.SetText(id::kPlaceLine, resources::Format(LoadString(strings::kClockPlaceLine),
-                                                   {t.PlaceAt(session_.referencePlace).name}));
-    for (int v = 1; v <= model::kVenueCount; ++v) host.SetText(id::VenueCity(v), t.VenueAt(v).city);
+    host.SetText(id::kPlaceLine,
+                 resources::Format(LoadString(strings::kClockPlaceLine),
+                                   {t.Schedule().PlaceAt(session_.referencePlace).name}));
+    for (int v = 1; v <= model::kVenueCount; ++v)
+        host.SetText(id::VenueCity(v), t.Schedule().VenueAt(v).city);
     Tick();
     // Without a timer the clock keeps the time of opening.
     timerRunning_ = host.SetTimer(kTimerId, kTickMilliseconds);
@@ -89,9 +91,9 @@ void ClockDialog::Tick() {
         const model::Tournament& t = session_.tournament;
         for (int v = 1; v <= model::kVenueCount; ++v) {
             timezones::CalendarTime local = reference;
-            timezones::ShiftTime(local,
-                                 session_.referenceOffsetHours - t.VenueAt(v).offsetFromNewYork,
-                                 session_.referenceOffsetMinutes);
+            timezones::ShiftTime(
+                local, session_.referenceOffsetHours - t.Schedule().VenueAt(v).offsetFromNewYork,
+                session_.referenceOffsetMinutes);
             const timezones::ClockText clock =
                 timezones::FormatClockTime(local.hour, local.minute, regional);
             std::string text = clock.text + clock.suffix;

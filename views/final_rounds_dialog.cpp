@@ -91,7 +91,7 @@ void FinalRoundsDialog::CmPrint() {
 std::string FinalRoundsDialog::InfoText(int box) const {
     const int match = boxes_[static_cast<std::size_t>(box)].match;
     const model::Tournament& t = session_.tournament;
-    const model::Venue& venue = t.VenueAt(t.MatchAt(match).venue);
+    const model::Venue& venue = t.Schedule().VenueAt(t.Schedule().MatchAt(match).venue);
     const MatchWhenOrResult when = MatchInfoTexts(session_, match);
     return resources::Format(
         resources::LoadString(strings::kBracketInfoLine),

@@ -31,7 +31,7 @@ constexpr std::array<int, 4> kTextLines = {id::kMatchesTitle, id::kTableTitle, i
 namespace strings = resources::strings;
 
 std::string Titled(int format, int group) {
-    const long long letter = model::Tournament::GroupLetter(group);
+    const long long letter = model::GroupLetter(group);
     return ' ' + resources::Format(LoadString(format), {letter});
 }
 
@@ -39,15 +39,15 @@ std::string Titled(int format, int group) {
 
 GroupStatusLines StatusLinesOf(const model::Tournament& t, int group) {
     GroupStatusLines lines;
-    if (t.GroupComplete(group)) {
-        const model::RankState state = t.RankStateOf(group);
+    if (t.Standings().GroupComplete(group)) {
+        const model::RankState state = t.Standings().RankStateOf(group);
         if (state == model::RankState::ByLot) {
             lines.line1 = LoadString(strings::kGroupDrawn);
-        } else if (state == model::RankState::Computed && t.GroupNeedsLots(group)) {
+        } else if (state == model::RankState::Computed && t.Standings().GroupNeedsLots(group)) {
             lines.line1 = LoadString(strings::kGroupMustDraw);
         }
     }
-    switch (t.ShownThirdStatus(group)) {
+    switch (t.Thirds().ShownThirdStatus(group)) {
         case model::Status::Qualified:
             lines.line2 = LoadString(strings::kGroupThirdQualified);
             break;
@@ -128,7 +128,7 @@ void GroupDialog::FillTexts() {
 void GroupDialog::FillTable() {
     platform::WindowHost& host = Host();
     const int g = group_;
-    matches_ = session_.tournament.ListGroupMatches(g, false);
+    matches_ = session_.tournament.Schedule().ListGroupMatches(g, false);
     const RowBuilder rows(session_);
     for (int position = 0; position < 4; ++position) {
         const Row row = rows.TableRow(position, g);
@@ -147,7 +147,7 @@ void GroupDialog::FillMatchList() {
         host.SetTabStops(id::kMatches, row.Stops());
         host.AddString(id::kMatches, row.text);
     }
-    const int selected = session_.tournament.PickInitialMatch(matches_);
+    const int selected = session_.tournament.Schedule().PickInitialMatch(matches_);
     const int position = MatchListPosition(matches_, selected);
     if (position >= 0) {
         host.SetCurSel(id::kMatches, position);
@@ -182,10 +182,11 @@ bool GroupDialog::ConfirmLots() {
         return Sys().MessageBox(this, LoadString(text), LoadString(strings::kCaptionGroupLots),
                                 platform::kMbOkCancel) == kIdOk;
     };
-    if (session_.tournament.AnyThirdLot() && !confirmed(strings::kThirdLotsDeleted)) return false;
+    if (session_.tournament.Thirds().AnyThirdLot() && !confirmed(strings::kThirdLotsDeleted))
+        return false;
     const model::MatchRange roundOf16 = model::MatchesOf(model::Round::RoundOf16);
     for (int m = roundOf16.first; m <= roundOf16.last; ++m) {
-        if (session_.tournament.MatchAt(m).HasResult())
+        if (session_.tournament.Schedule().MatchAt(m).HasResult())
             return confirmed(strings::kKnockoutResultsAtRisk);
     }
     return true;
@@ -215,13 +216,13 @@ void GroupDialog::CmLots() {
         Sys().MessageBox(this, LoadString(text), LoadString(strings::kCaptionGroupLots),
                          platform::kMbOk);
     };
-    if (!t.GroupComplete(g)) {
+    if (!t.Standings().GroupComplete(g)) {
         tell(strings::kGroupNotComplete);
         return;
     }
-    if (t.GroupNeedsLots(g)) {
+    if (t.Standings().GroupNeedsLots(g)) {
         if (!ConfirmLots()) return;
-    } else if (t.RankStateOf(g) != model::RankState::ByLot) {
+    } else if (t.Standings().RankStateOf(g) != model::RankState::ByLot) {
         tell(strings::kGroupUnambiguous);
         return;
     } else {

@@ -49,7 +49,7 @@ void GroupLotsDialog::Refresh() {
     platform::WindowHost& host = Host();
     const model::Tournament& t = session_.tournament;
     const int g = Group();
-    const char letter = model::Tournament::GroupLetter(g);
+    const char letter = model::GroupLetter(g);
     host.ResetContent(id::kCandidates);
     host.ResetContent(id::kTable);
     host.SetText(id::kTableTitle,
@@ -66,7 +66,7 @@ void GroupLotsDialog::Refresh() {
     candidates_ = {};
     lotsNeeded_ = false;
     for (int place = 1; place <= kLastContestedPlace && !lotsNeeded_; ++place) {
-        candidates_ = t.TeamsAtPlace(place, g);
+        candidates_ = t.Standings().TeamsAtPlace(place, g);
         if (!candidates_.empty()) {
             lotsNeeded_ = true;
             contestedPlace_ = place;
@@ -79,7 +79,7 @@ void GroupLotsDialog::Refresh() {
         host.SetText(id::kChoiceLabel, "");
         return;
     }
-    for (int team : candidates_) host.AddString(id::kCandidates, t.TeamAt(team).name);
+    for (int team : candidates_) host.AddString(id::kCandidates, t.Schedule().TeamAt(team).name);
     host.SetCurSel(id::kCandidates, 0);
     constexpr int kCountTexts[] = {strings::kGroupLotsTwoCandidates,
                                    strings::kGroupLotsThreeCandidates,
@@ -102,9 +102,9 @@ void GroupLotsDialog::ChoiceStep() {
     const int chosen = Host().CurSel(id::kCandidates);
     if (chosen < 0 || chosen >= candidates_.size()) return;
     const int team = candidates_[chosen];
-    const std::string question = std::string(session_.tournament.TeamAt(team).name) + ' ' +
-                                 std::string(LoadString(strings::kGroupLotsTakesPlace)) + ' ' +
-                                 std::to_string(contestedPlace_) + '.';
+    const std::string question = std::string(session_.tournament.Schedule().TeamAt(team).name) +
+                                 ' ' + std::string(LoadString(strings::kGroupLotsTakesPlace)) +
+                                 ' ' + std::to_string(contestedPlace_) + '.';
     if (Sys().MessageBox(this, question, LoadString(strings::kGroupLotsYourChoice),
                          platform::kMbOkCancel) != kIdOk) {
         return;

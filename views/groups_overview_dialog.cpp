@@ -46,8 +46,8 @@ void GroupsOverviewDialog::SetupWindow() {
         host.ResetContent(list);
         host.AddString(list, all);
         host.AddString(list, kSeparator);
-        for (int team : session_.tournament.ListGroupTeams(g)) {
-            host.AddString(list, session_.tournament.TeamAt(team).name);
+        for (int team : session_.tournament.Schedule().ListGroupTeams(g)) {
+            host.AddString(list, session_.tournament.Schedule().TeamAt(team).name);
         }
         host.SetCurSel(list, kAllRow);
         host.SetText(id::GroupButton(g), all);
@@ -82,7 +82,7 @@ void GroupsOverviewDialog::OpenStep(int group) {
         // "&Vorherige" and "&Nächste" there move the overview's group too.
         currentGroup_ = OpenGroup(group);
     } else if (row >= kFirstTeamRow && row < kFirstTeamRow + 4) {
-        OpenTeam(model::Tournament::TeamAtPosition(group, row - kFirstTeamRow));
+        OpenTeam(model::TeamAtPosition(group, row - kFirstTeamRow));
     }
 }
 
@@ -94,7 +94,7 @@ int GroupsOverviewDialog::OpenGroup(int group) {
 
 void GroupsOverviewDialog::OpenTeam(int team) {
     MatchListDialog dialog(*this, session_, lists::kTeamGroupMatches,
-                           session_.tournament.ListTeamGroupMatches(team, false));
+                           session_.tournament.Schedule().ListTeamGroupMatches(team, false));
     dialog.Execute();
 }
 

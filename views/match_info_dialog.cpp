@@ -116,7 +116,7 @@ MatchInfoDialog::MatchInfoDialog(platform::Window& parent, Session& session, int
     switch (model::RoundOfMatch(match_)) {
         case model::Round::Group:
             headingText_ = std::string(LoadString(strings::kHeadingGroupMatch)) + ' ' +
-                           model::Tournament::GroupLetter(session_.tournament.GroupOfMatch(match_));
+                           model::GroupLetter(session_.tournament.Schedule().GroupOfMatch(match_));
             break;
         case model::Round::RoundOf16:
             headingText_ = LoadString(strings::kHeadingRoundOf16);
@@ -168,9 +168,11 @@ void MatchInfoDialog::SetupWindow() {
     host.SetText(kShootOutLabel,
                  IsKnockout() ? LoadString(strings::kShootOut) : std::string_view());
     host.SetText(kTeam1, TeamOrSlotLabel(t, match_, 1));
-    host.SetText(kCode1, match.team1 > 0 ? t.TeamAt(match.team1).code : std::string_view());
+    host.SetText(kCode1,
+                 match.team1 > 0 ? t.Schedule().TeamAt(match.team1).code : std::string_view());
     host.SetText(kTeam2, TeamOrSlotLabel(t, match_, 2));
-    host.SetText(kCode2, match.team2 > 0 ? t.TeamAt(match.team2).code : std::string_view());
+    host.SetText(kCode2,
+                 match.team2 > 0 ? t.Schedule().TeamAt(match.team2).code : std::string_view());
     const model::MatchResult& stored = match.result;
     const bool hasGoals = stored.goals1 >= 0;
     host.SetText(kGoals1, hasGoals ? Number(stored.goals1) : std::string());
@@ -187,7 +189,7 @@ void MatchInfoDialog::SetupWindow() {
     host.SetText(kReferenceTime, ' ' + reference.text + ' ' + clock);
     host.SetText(kReferenceDate,
                  ' ' + MatchDateText(match.day + reference.dayShift, session_.regional));
-    const model::Venue& venue = t.VenueAt(match.venue);
+    const model::Venue& venue = t.Schedule().VenueAt(match.venue);
     const timezones::KickoffText local = timezones::FormatKickoff(
         match.hour, match.minute, venue.offsetFromNewYork, 0, session_.regional);
     host.SetText(kLocalTime, local.text + ' ' + clock);
@@ -235,8 +237,10 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     const int goalFields = (goals1 >= 0) + (goals2 >= 0);
     const int penaltyFields = (penalties1 >= 0) + (penalties2 >= 0);
 
-    std::string matchText = match.team1 > 0 ? std::string(t.TeamAt(match.team1).code) : "---";
-    matchText += match.team2 > 0 ? " - " + std::string(t.TeamAt(match.team2).code) : " : ---";
+    std::string matchText =
+        match.team1 > 0 ? std::string(t.Schedule().TeamAt(match.team1).code) : "---";
+    matchText +=
+        match.team2 > 0 ? " - " + std::string(t.Schedule().TeamAt(match.team2).code) : " : ---";
 
     // 1. No result before both teams are known.
     if ((match.team1 == 0 || match.team2 == 0) && goalFields + penaltyFields > 0) {
@@ -327,12 +331,12 @@ bool MatchInfoDialog::WinnerChanges() const {
 bool MatchInfoDialog::ConfirmWarnings() {
     const model::Tournament& t = session_.tournament;
     const bool group = !IsKnockout();
-    const int g = group ? t.GroupOfMatch(match_) : 0;
+    const int g = group ? t.Schedule().GroupOfMatch(match_) : 0;
     auto confirmed = [this](const std::string& text) {
         return Ask(text, strings::kCaptionResultWarning, platform::kMbOkCancel) == kIdOk;
     };
 
-    if (group && t.RankStateOf(g) == model::RankState::SetByUser) {
+    if (group && t.Standings().RankStateOf(g) == model::RankState::SetByUser) {
         Ask(strings::kPlacesSet, strings::kCaptionPlacesSet, platform::kMbOk);
         return true;
     }
@@ -341,15 +345,15 @@ bool MatchInfoDialog::ConfirmWarnings() {
     // whose winner stays leaves the later matches as they are.
     if (!group && !(WinnerChanges() && model::RoundOfMatch(match_) <= model::Round::SemiFinal))
         return true;
-    if (group && t.RankStateOf(g) == model::RankState::ByLot &&
+    if (group && t.Standings().RankStateOf(g) == model::RankState::ByLot &&
         !confirmed(std::string(LoadString(strings::kGroupLotsDeleted)))) {
         return false;
     }
-    if (group && t.AnyThirdLot() &&
+    if (group && t.Thirds().AnyThirdLot() &&
         !confirmed(std::string(LoadString(strings::kThirdLotsDeleted)))) {
         return false;
     }
-    const int k = t.FindDependentResult(match_);
+    const int k = t.Schedule().FindDependentResult(match_);
     std::string text;
     if (k == 1) {
         text = LoadString(strings::kKnockoutResultsAtRisk);
@@ -381,7 +385,8 @@ void MatchInfoDialog::CmOk() {
     model::Tournament& t = session_.tournament;
     if (!IsKnockout()) {
         // With one to three open matches the group analysis takes a moment.
-        const int open = t.ListGroupMatches(t.GroupOfMatch(match_), true).size();
+        const int open =
+            t.Schedule().ListGroupMatches(t.Schedule().GroupOfMatch(match_), true).size();
         if (open >= 1 && open <= 3 && !waitCursor_) {
             Sys().SetCursor(platform::Cursor::Wait);
             waitCursor_ = true;
@@ -437,8 +442,9 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
         const resources::ControlTemplate* area = resources::FindPlaceholder(*Template(), place);
         if (team <= 0 || area == nullptr) continue;
         const int left = scaled(area->x), top = scaled(area->y);
-        PlayPicture(dc, {left, top, left + scaled(area->cx), top + scaled(area->cy)},
-                    session_.programDir + std::string(session_.tournament.TeamFlagFile(team)));
+        PlayPicture(
+            dc, {left, top, left + scaled(area->cx), top + scaled(area->cy)},
+            session_.programDir + std::string(session_.tournament.Schedule().TeamFlagFile(team)));
     }
     dc.Restore();
 }

@@ -47,7 +47,9 @@ class MatchInfoDialog : public platform::Dialog {
     void RestoreCursor();
 
     bool IsKnockout() const { return match_ > model::kGroupMatchCount; }
-    const model::Match& CurrentMatch() const { return session_.tournament.MatchAt(match_); }
+    const model::Match& CurrentMatch() const {
+        return session_.tournament.Schedule().MatchAt(match_);
+    }
     int Ask(int textId, int captionId, unsigned buttons);
     int Ask(const std::string& text, int captionId, unsigned buttons);
 

@@ -58,7 +58,7 @@ void MatchListDialog::SetupWindow() {
 }
 
 void MatchListDialog::SetZoneLines() {
-    const auto& place = session_.tournament.PlaceAt(session_.referencePlace);
+    const auto& place = session_.tournament.Schedule().PlaceAt(session_.referencePlace);
     Host().SetText(kind_.zoneLineId, std::string(resources::LoadString(strings::kZoneLine)) +
                                          std::string(place.name));
     if (kind_.kickoffNoteId != 0) {
@@ -82,7 +82,7 @@ void MatchListDialog::FillList() {
 
     // Lists that pick once stay on the match just edited; the others move to
     // the first match still without a result.
-    int selected = session_.tournament.PickInitialMatch(matches_);
+    int selected = session_.tournament.Schedule().PickInitialMatch(matches_);
     if (kind_.selection == InitialSelection::OnceAtSetup && filled_ &&
         MatchListPosition(matches_, currentMatch_) >= 0) {
         selected = currentMatch_;
@@ -180,7 +180,7 @@ void TeamMatchesDialog::SetupWindow() {
 }
 
 model::MatchList TeamMatchesDialog::CurrentMatches() const {
-    return session_.tournament.ListTeamMatches(shownTeam_, false);
+    return session_.tournament.Schedule().ListTeamMatches(shownTeam_, false);
 }
 
 void TeamMatchesDialog::OnTeamList(int code) {

@@ -81,7 +81,7 @@ RowBuilder::RowBuilder(const Session& session)
                  session.referenceOffsetMinutes) {}
 
 Row RowBuilder::MatchRow(int match, double scaleFactor) const {
-    const model::Match& m = tournament_.MatchAt(match);
+    const model::Match& m = tournament_.Schedule().MatchAt(match);
     std::vector<std::string> fields(8);
     fields[0] = Number(match);
     fields[1] = Text(TeamOrSlotLabel(tournament_, match, 1));
@@ -110,9 +110,9 @@ Row RowBuilder::MatchRow(int match, double scaleFactor) const {
 }
 
 Row RowBuilder::ShortTableRow(int row, int group, double scaleFactor) const {
-    const model::StandingRow& s = tournament_.Standing(group, row);
+    const model::StandingRow& s = tournament_.Standings().Standing(group, row);
     const std::vector<std::string> fields = {
-        Number(s.place),  Text(tournament_.TeamAt(s.team).name),
+        Number(s.place),  Text(tournament_.Schedule().TeamAt(s.team).name),
         Number(s.played), Number(s.goalsFor),
         kGoalSeparator,   Number(s.goalsAgainst),
         Number(s.points)};
@@ -120,9 +120,9 @@ Row RowBuilder::ShortTableRow(int row, int group, double scaleFactor) const {
 }
 
 Row RowBuilder::TableRow(int row, int group, double scaleFactor) const {
-    const model::StandingRow& s = tournament_.Standing(group, row);
+    const model::StandingRow& s = tournament_.Standings().Standing(group, row);
     const std::vector<std::string> fields = {Number(s.place),
-                                             Text(tournament_.TeamAt(s.team).name),
+                                             Text(tournament_.Schedule().TeamAt(s.team).name),
                                              Number(s.played),
                                              Number(s.won),
                                              Number(s.played - s.won - s.lost),
@@ -135,18 +135,18 @@ Row RowBuilder::TableRow(int row, int group, double scaleFactor) const {
 }
 
 Row RowBuilder::TeamRow(int team) const {
-    const model::Team& t = tournament_.TeamAt(team);
+    const model::Team& t = tournament_.Schedule().TeamAt(team);
     const std::vector<std::string> fields = {Number(team), Text(t.name), Text(t.code)};
     return Build(FormatFor(fields.size()), fields, kTeamWidths);
 }
 
 Row RowBuilder::AnalysisRow(int row, int group) const {
-    const model::StandingRow& s = tournament_.Standing(group, row);
-    const model::PlaceRange places = tournament_.PossiblePlaces(row, group);
-    const int status = StatusIndex(tournament_.QualificationStatus(row, group));
+    const model::StandingRow& s = tournament_.Standings().Standing(group, row);
+    const model::PlaceRange places = tournament_.Analysis().PossiblePlaces(row, group);
+    const int status = StatusIndex(tournament_.Analysis().QualificationStatus(row, group));
     const std::vector<std::string> fields = {
         Number(s.place),
-        Text(tournament_.TeamAt(s.team).name),
+        Text(tournament_.Schedule().TeamAt(s.team).name),
         Number(s.played),
         Number(s.goalsFor),
         kGoalSeparator,
@@ -160,12 +160,13 @@ Row RowBuilder::AnalysisRow(int row, int group) const {
 }
 
 Row RowBuilder::ThirdRow(int group) const {
-    const model::Group& g = tournament_.GroupAt(group);
-    const model::GroupAnalysis& analysis = tournament_.AnalysisOf(group);
-    const int certainThird = tournament_.CertainPlaces().third[static_cast<std::size_t>(group)];
+    const model::Group& g = tournament_.Standings().GroupAt(group);
+    const model::GroupAnalysis& analysis = tournament_.Analysis().AnalysisOf(group);
+    const int certainThird =
+        tournament_.Thirds().CertainPlaces().third[static_cast<std::size_t>(group)];
     const std::string unknown(resources::LoadString(strings::kRowUnknownTeam));
     auto nameOf = [&](int team) {
-        return team != 0 ? Text(tournament_.TeamAt(team).name) : unknown;
+        return team != 0 ? Text(tournament_.Schedule().TeamAt(team).name) : unknown;
     };
     auto countAt = [&](int place) {
         int n = 0;
@@ -174,21 +175,21 @@ Row RowBuilder::ThirdRow(int group) const {
     };
 
     std::vector<std::string> fields(9);
-    fields[0] = std::string(1, model::Tournament::GroupLetter(group));
+    fields[0] = std::string(1, model::GroupLetter(group));
     fields[1] = unknown;
     fields[3] = kGoalSeparator;
-    fields[8] = std::string(resources::LoadString(strings::kStatusEliminated +
-                                                  StatusIndex(tournament_.ThirdStatus(group))));
+    fields[8] = std::string(resources::LoadString(
+        strings::kStatusEliminated + StatusIndex(tournament_.Thirds().ThirdStatus(group))));
     auto recordFields = [&](const model::StandingRow& row) {
         fields[2] = Number(row.goalsFor);
         fields[4] = Number(row.goalsAgainst);
         fields[5] = Number(row.points);
     };
 
-    const bool complete = tournament_.GroupComplete(group);
-    if (complete && !tournament_.GroupNeedsLots(group)) {  // A
+    const bool complete = tournament_.Standings().GroupComplete(group);
+    if (complete && !tournament_.Standings().GroupNeedsLots(group)) {  // A
         fields[1] = nameOf(certainThird);
-        if (certainThird != 0) recordFields(tournament_.StandingOfTeam(certainThird));
+        if (certainThird != 0) recordFields(tournament_.Standings().StandingOfTeam(certainThird));
     } else if (complete) {  // B: where does the third-placed team sit?
         const int sharingFirst = countAt(1);
         int place = 3;
@@ -229,17 +230,17 @@ Row RowBuilder::PossibleTableRow(int p1, int p2, int p3, int p4) {
 }
 
 Row RowBuilder::ExampleRow(int group, int row, int newPlace) const {
-    const model::StandingRow& s = tournament_.Standing(group, row);
-    const int team = model::Tournament::TeamAtPosition(group, row);
+    const model::StandingRow& s = tournament_.Standings().Standing(group, row);
+    const int team = model::TeamAtPosition(group, row);
     const std::vector<std::string> fields = {Number(newPlace), resources::Format("(%d)", {s.place}),
-                                             Text(tournament_.TeamAt(team).name)};
+                                             Text(tournament_.Schedule().TeamAt(team).name)};
     return Build(FormatFor(fields.size()), fields, kExampleWidths);
 }
 
 Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
                                  int otherGoals) const {
-    const model::StandingRow& s = tournament_.Standing(group, row);
-    const int team = model::Tournament::TeamAtPosition(group, row);
+    const model::StandingRow& s = tournament_.Standings().Standing(group, row);
+    const int team = model::TeamAtPosition(group, row);
     int goalsFor = s.goalsFor;
     int goalsAgainst = s.goalsAgainst;
     int points = s.points;
@@ -250,7 +251,7 @@ Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
     }
     const std::vector<std::string> fields = {Number(newPlace),
                                              resources::Format("(%d)", {s.place}),
-                                             Text(tournament_.TeamAt(team).name),
+                                             Text(tournament_.Schedule().TeamAt(team).name),
                                              Number(3),
                                              Number(goalsFor),
                                              kGoalSeparator,
@@ -260,25 +261,25 @@ Row RowBuilder::ExampleResultRow(int newPlace, int group, int row, int ownGoals,
 }
 
 std::string SlotLabel(const model::Tournament& tournament, int match, int side) {
-    const model::Match& m = tournament.MatchAt(match);
-    if (model::Tournament::IsGroupMatch(match)) {
+    const model::Match& m = tournament.Schedule().MatchAt(match);
+    if (model::IsGroupMatch(match)) {
         const int team = side == 1 ? m.team1 : m.team2;
-        return resources::Format(resources::LoadString(strings::kGroupMatchLabel),
-                                 {static_cast<long long>(model::Tournament::GroupLetter(
-                                      model::Tournament::GroupOfTeam(team))),
-                                  model::Tournament::PositionOfTeam(team) + 1});
+        return resources::Format(
+            resources::LoadString(strings::kGroupMatchLabel),
+            {static_cast<long long>(model::GroupLetter(model::GroupOfTeam(team))),
+             model::PositionOfTeam(team) + 1});
     }
     const int source = side == 1 ? m.source1 : m.source2;
     if (source >= model::kFirstThirdSlotSource) {
         std::string label(resources::LoadString(strings::kThirdSlotLabel));
-        for (int g : m.thirdCandidates) label += model::Tournament::GroupLetter(g);
+        for (int g : m.thirdCandidates) label += model::GroupLetter(g);
         return label;
     }
     if (source >= model::kFirstGroupPositionSource) {
         const model::GroupPosition from = model::GroupPositionOfSource(source);
         return resources::Format(
             resources::LoadString(strings::kGroupPositionLabel),
-            {from.place, static_cast<long long>(model::Tournament::GroupLetter(from.group))});
+            {from.place, static_cast<long long>(model::GroupLetter(from.group))});
     }
     const bool loser = model::RoundOfMatch(match) == model::Round::ThirdPlace;
     return resources::Format(
@@ -286,9 +287,9 @@ std::string SlotLabel(const model::Tournament& tournament, int match, int side) 
 }
 
 std::string TeamOrSlotLabel(const model::Tournament& tournament, int match, int side) {
-    const model::Match& m = tournament.MatchAt(match);
+    const model::Match& m = tournament.Schedule().MatchAt(match);
     const int team = side == 1 ? m.team1 : m.team2;
-    if (team != 0) return std::string(tournament.TeamAt(team).name);
+    if (team != 0) return std::string(tournament.Schedule().TeamAt(team).name);
     return SlotLabel(tournament, match, side);
 }
 

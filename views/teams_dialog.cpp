@@ -75,7 +75,7 @@ void TeamsDialog::CmInfo() {
 
 void TeamsDialog::Paint(platform::Canvas& dc) {
     if (selectedIndex_ < 0) return;
-    const std::string_view flag = session_.tournament.TeamFlagFile(selectedIndex_ + 1);
+    const std::string_view flag = session_.tournament.Schedule().TeamFlagFile(selectedIndex_ + 1);
     if (!flag.empty()) PlayPicture(dc, flagRect_, session_.programDir + std::string(flag));
 }
 

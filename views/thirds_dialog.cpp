@@ -38,7 +38,7 @@ std::string GroupListText(const model::GroupList& groups) {
                         ? ' ' + std::string(LoadString(strings::kThirdsAnd)) + ' '
                         : ", ";
         }
-        text += model::Tournament::GroupLetter(groups[i]);
+        text += model::GroupLetter(groups[i]);
     }
     return text + ' ';
 }
@@ -70,8 +70,8 @@ void ThirdsDialog::Refresh() {
 
     model::GroupList incomplete, awaitingLots;
     for (int g = 1; g <= model::kGroupCount; ++g) {
-        if (!t.GroupComplete(g)) incomplete.push_back(g);
-        if (t.GroupAwaitsLots(g)) awaitingLots.push_back(g);
+        if (!t.Standings().GroupComplete(g)) incomplete.push_back(g);
+        if (t.Standings().GroupAwaitsLots(g)) awaitingLots.push_back(g);
     }
     matchesOutstanding_ = !incomplete.empty();
     const std::string lineA = matchesOutstanding_
@@ -86,13 +86,13 @@ void ThirdsDialog::Refresh() {
     std::string lineC;
     thirdLotsNeeded_ = false;
     if (!matchesOutstanding_ && !groupLotsPending_) {
-        if (!t.OpenThirdGroups().empty()) {
+        if (!t.Thirds().OpenThirdGroups().empty()) {
             thirdLotsNeeded_ = true;
             lineC = LoadString(strings::kThirdsToDraw);
-        } else if (!t.AnyThirdLot()) {
+        } else if (!t.Thirds().AnyThirdLot()) {
             lineC = LoadString(strings::kThirdsFixed);
         } else {
-            const int byLot = t.CountThirdsQualifiedByLot();
+            const int byLot = t.Thirds().CountThirdsQualifiedByLot();
             if (byLot >= 1 && byLot <= 4) lineC = LoadString(strings::kThirdsOneByLot + byLot - 1);
         }
     }
@@ -123,7 +123,7 @@ void ThirdsDialog::OnThirds(int code) {
 void ThirdsDialog::CmLots() {
     model::Tournament& t = session_.tournament;
     if (matchesOutstanding_) {
-        const model::ThirdStatusCounts counts = t.CountThirdStatuses();
+        const model::ThirdStatusCounts counts = t.Thirds().CountThirdStatuses();
         const bool known = counts.qualified == 4 && counts.eliminated == 2;
         Tell(std::string(
                  LoadString(known ? strings::kThirdsKnown : strings::kThirdsMatchesOutstanding)),
@@ -133,8 +133,8 @@ void ThirdsDialog::CmLots() {
     if (groupLotsPending_) {
         model::GroupList needLots;
         for (int g = 1; g <= model::kGroupCount; ++g)
-            if (t.GroupNeedsLots(g)) needLots.push_back(g);
-        if (!t.OpenThirdGroups().empty()) {
+            if (t.Standings().GroupNeedsLots(g)) needLots.push_back(g);
+        if (!t.Thirds().OpenThirdGroups().empty()) {
             Tell(InGroupsText(needLots, strings::kThirdsDrawFirst, strings::kThirdsDrawFirstPlural),
                  strings::kCaptionThirds);
         } else {
@@ -145,7 +145,7 @@ void ThirdsDialog::CmLots() {
         return;
     }
     if (!thirdLotsNeeded_) {
-        if (!t.AnyThirdLot()) {
+        if (!t.Thirds().AnyThirdLot()) {
             Tell(std::string(LoadString(strings::kThirdsUnique)), strings::kCaptionThirdsLots);
             return;
         }
@@ -156,7 +156,8 @@ void ThirdsDialog::CmLots() {
         }
         const model::MatchRange round = model::MatchesOf(model::Round::RoundOf16);
         bool played = false;
-        for (int m = round.first; m <= round.last; ++m) played |= t.MatchAt(m).HasResult();
+        for (int m = round.first; m <= round.last; ++m)
+            played |= t.Schedule().MatchAt(m).HasResult();
         if (played && Sys().MessageBox(this, LoadString(strings::kKnockoutResultsAtRisk),
                                        LoadString(strings::kCaptionThirdsLots),
                                        platform::kMbOkCancel) != kIdOk) {
@@ -201,11 +202,11 @@ void ThirdLotsDialog::Refresh() {
     const model::Tournament& t = session_.tournament;
     host.ResetContent(l::kCandidates);
     candidates_.clear();
-    const model::ThirdTeamList open = t.OpenThirdTeams();
+    const model::ThirdTeamList open = t.Thirds().OpenThirdTeams();
     lotsNeeded_ = !open.empty();
     if (!lotsNeeded_) completed_ = true;
 
-    const model::ThirdStatusCounts counts = t.CountThirdStatuses();
+    const model::ThirdStatusCounts counts = t.Thirds().CountThirdStatuses();
     host.SetText(l::kQualifiedLine,
                  CountLine(counts.qualified, strings::kThirdLotsNoneQualified,
                            strings::kThirdLotsOneQualified, strings::kThirdLotsSomeQualified));
@@ -222,7 +223,7 @@ void ThirdLotsDialog::Refresh() {
         // A group without a certain third offers nobody to choose.
         if (team == 0) continue;
         candidates_.push_back(team);
-        host.AddString(l::kCandidates, t.TeamAt(team).name);
+        host.AddString(l::kCandidates, t.Schedule().TeamAt(team).name);
     }
     if (!candidates_.empty()) host.SetCurSel(l::kCandidates, 0);
 }
@@ -236,7 +237,7 @@ void ThirdLotsDialog::CmDraw() {
     const int row = Host().CurSel(l::kCandidates);
     if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
     const int team = candidates_[static_cast<std::size_t>(row)];
-    const std::string text = std::string(session_.tournament.TeamAt(team).name) +
+    const std::string text = std::string(session_.tournament.Schedule().TeamAt(team).name) +
                              std::string(LoadString(strings::kThirdLotsQualifies));
     if (Sys().MessageBox(this, text, LoadString(strings::kCaptionThirdLotsChoice),
                          platform::kMbOkCancel) != kIdOk)

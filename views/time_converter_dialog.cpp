@@ -123,8 +123,8 @@ void TimeConverterDialog::Update() {
     host.SetText(id::kFromHour, resources::Format("%02d", {ShownHour(hour_, id::kFromSuffix)}));
     host.SetText(id::kFromMinute, resources::Format("%02d", {minute_}));
 
-    const model::TimeZonePlace& from = session_.tournament.PlaceAt(from_);
-    const model::TimeZonePlace& to = session_.tournament.PlaceAt(to_);
+    const model::TimeZonePlace& from = session_.tournament.Schedule().PlaceAt(from_);
+    const model::TimeZonePlace& to = session_.tournament.Schedule().PlaceAt(to_);
     timezones::CalendarTime time{kConversionDay, kConversionMonth, hour_, minute_};
     timezones::ShiftTime(time, from.offsetHours - to.offsetHours,
                          from.offsetMinutes - to.offsetMinutes);
@@ -166,7 +166,7 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
     const model::Tournament& t = session_.tournament;
     for (const auto& [area, place] : {std::pair{id::kFromFlag, from_}, {id::kToFlag, to_}}) {
         PlayPicture(dc, ScaledArea(*Template(), area, scale_),
-                    session_.programDir + std::string(t.PlaceAt(place).flagFile));
+                    session_.programDir + std::string(t.Schedule().PlaceAt(place).flagFile));
     }
 }
 

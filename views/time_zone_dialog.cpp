@@ -59,7 +59,7 @@ void TimeZoneDialog::SetupWindow() {
 
 void TimeZoneDialog::CmOk() {
     if (selected_ != confirmed_) {
-        const model::TimeZonePlace& place = session_.tournament.PlaceAt(selected_);
+        const model::TimeZonePlace& place = session_.tournament.Schedule().PlaceAt(selected_);
         if (Sys().MessageBox(this, PlaceText(strings::kZoneChangedOneHour, place),
                              LoadString(strings::kCaptionZoneChanged),
                              platform::kMbOkCancel) != platform::kIdOk) {
@@ -75,7 +75,8 @@ void TimeZoneDialog::CmOk() {
 
 void TimeZoneDialog::CmCancel() {
     if (selected_ != confirmed_) {
-        const model::TimeZonePlace& kept = session_.tournament.PlaceAt(session_.referencePlace);
+        const model::TimeZonePlace& kept =
+            session_.tournament.Schedule().PlaceAt(session_.referencePlace);
         if (Sys().MessageBox(this, PlaceText(strings::kZoneKeptOneHour, kept),
                              LoadString(strings::kCaptionZoneKept),
                              platform::kMbOkCancel) != platform::kIdOk) {
@@ -105,7 +106,8 @@ platform::Rect TimeZoneDialog::FlagArea() const {
 
 void TimeZoneDialog::Paint(platform::Canvas& dc) {
     PlayPicture(dc, FlagArea(),
-                session_.programDir + std::string(session_.tournament.PlaceAt(selected_).flagFile));
+                session_.programDir +
+                    std::string(session_.tournament.Schedule().PlaceAt(selected_).flagFile));
 }
 
 // Texts navy straight on the yellow dialog.

@@ -6,13 +6,15 @@ namespace views {
 
 int ShownPlaceCount(const model::Tournament& t) {
     int count = 0;
-    while (count <= t.LastPlaceIndex() && !t.PlaceAt(count).name.empty()) ++count;
+    while (count <= t.Schedule().LastPlaceIndex() && !t.Schedule().PlaceAt(count).name.empty())
+        ++count;
     return count;
 }
 
 void AddPlaceNames(platform::WindowHost& host, int id, const model::Tournament& t) {
     const int count = ShownPlaceCount(t);
-    for (int place = 0; place < count; ++place) host.AddString(id, t.PlaceAt(place).name);
+    for (int place = 0; place < count; ++place)
+        host.AddString(id, t.Schedule().PlaceAt(place).name);
 }
 
 platform::Rect ScaledRect(const platform::Rect& units, double scale) {

@@ -34,16 +34,17 @@ int PairOfMatch(const Tournament& t, int g, int m) {
 // Sets the score of match m (its team1 first) into the pairs.
 void Put(const Tournament& t, int g, int m, int goals1, int goals2, Pairs& pairs) {
     const int k = PairOfMatch(t, g, m);
-    const bool lowerFirst = (t.MatchAt(m).team1 - 1) % 4 == kPairRows[k][0];
+    const bool lowerFirst = (t.Schedule().MatchAt(m).team1 - 1) % 4 == kPairRows[k][0];
     pairs[k] = lowerFirst ? std::array<int, 2>{goals1, goals2} : std::array<int, 2>{goals2, goals1};
 }
 
 Pairs StoredPairs(const Tournament& t, int g) {
     Pairs pairs{};
     for (auto& p : pairs) p = {-1, -1};
-    for (int m : t.ListGroupMatches(g, false))
-        if (t.MatchAt(m).HasResult())
-            Put(t, g, m, t.MatchAt(m).result.goals1, t.MatchAt(m).result.goals2, pairs);
+    for (int m : t.Schedule().ListGroupMatches(g, false))
+        if (t.Schedule().MatchAt(m).HasResult())
+            Put(t, g, m, t.Schedule().MatchAt(m).result.goals1,
+                t.Schedule().MatchAt(m).result.goals2, pairs);
     return pairs;
 }
 
@@ -62,7 +63,7 @@ struct Reachable {
 };
 
 Reachable BruteForce(const Tournament& t, int g) {
-    const MatchList open = t.ListGroupMatches(g, true);
+    const MatchList open = t.Schedule().ListGroupMatches(g, true);
     Reachable out;
     const Pairs base = StoredPairs(t, g);
     const int second = open.size() == 2 ? 11 : 1;
@@ -85,7 +86,7 @@ bool Same(const ThirdRecord& a, const ThirdRecord& b) {
 
 void ExpectTablesMatchBruteForce(const Tournament& t, int g) {
     const Reachable reachable = BruteForce(t, g);
-    const auto tables = t.ListPossibleTables(g);
+    const auto tables = t.Analysis().ListPossibleTables(g);
     std::set<Order> listed;
     Order previous{};
     for (std::size_t k = 0; k < tables.size(); ++k) {
@@ -103,7 +104,7 @@ void ExpectTablesMatchBruteForce(const Tournament& t, int g) {
         // The kept example leads to this table.
         ASSERT_EQ(table.exampleCount, 1);
         Pairs pairs = StoredPairs(t, g);
-        const MatchList open = t.ListGroupMatches(g, true);
+        const MatchList open = t.Schedule().ListGroupMatches(g, true);
         Put(t, g, open[0], table.example.firstGoals1, table.example.firstGoals2, pairs);
         if (open.size() == 2) {
             ASSERT_TRUE(table.example.hasSecond);
@@ -130,7 +131,7 @@ TEST(Analysis, PossibleTablesEqualEveryReachableOrder) {
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         Tournament t;
-        const MatchList all = t.ListGroupMatches(1, false);
+        const MatchList all = t.Schedule().ListGroupMatches(1, false);
         std::vector<int> order(all.begin(), all.end());
         std::shuffle(order.begin(), order.end(), random);
         const int open = 1 + round % 2;
@@ -168,7 +169,7 @@ TEST(Analysis, OneOpenMatchDecidedOnPointsKeepsTheClassMinimalScore) {
     PlayRows(t, 1, 0, 3, 0, 0);
     PlayRows(t, 1, 1, 2, 1, 0);
     PlayRows(t, 1, 1, 3, 1, 0);
-    const auto tables = t.ListPossibleTables(1);
+    const auto tables = t.Analysis().ListPossibleTables(1);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(tables[0].places, (std::array<std::int8_t, 4>{1, 2, 3, 4}));  // Kolumbien wins
     EXPECT_TRUE(tables[0].example.byPoints);
@@ -178,7 +179,7 @@ TEST(Analysis, OneOpenMatchDecidedOnPointsKeepsTheClassMinimalScore) {
     EXPECT_EQ(tables[1].places, (std::array<std::int8_t, 4>{1, 2, 4, 3}));
     EXPECT_EQ(tables[1].example.firstGoals1, 0);
     EXPECT_EQ(tables[1].example.firstGoals2, 0);
-    const ExampleView view = t.GetExample(1, 1);
+    const ExampleView view = t.Analysis().GetExample(1, 1);
     EXPECT_EQ(view.firstPosition1, 2);
     EXPECT_EQ(view.firstPosition2, 3);
     EXPECT_EQ(view.secondPosition1, -1);
@@ -187,29 +188,30 @@ TEST(Analysis, OneOpenMatchDecidedOnPointsKeepsTheClassMinimalScore) {
 
 TEST(Analysis, TableCountsByOpenMatches) {
     Tournament t;
-    EXPECT_EQ(t.AnalysisOf(1).possibleTableCount, 0);
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).possibleTableCount, 0);
     for (int m : {3, 5, 14}) Play(t, m, 1, 0);
-    EXPECT_FALSE(t.HasPossibleTables(1));  // three open
+    EXPECT_FALSE(t.Analysis().HasPossibleTables(1));  // three open
     for (int m : {15, 25, 26}) Play(t, m, 2, 1);
-    ASSERT_EQ(t.AnalysisOf(1).possibleTableCount, 1);
-    const PossibleTable& only = t.AnalysisOf(1).possibleTables[0];
+    ASSERT_EQ(t.Analysis().AnalysisOf(1).possibleTableCount, 1);
+    const PossibleTable& only = t.Analysis().AnalysisOf(1).possibleTables[0];
     EXPECT_EQ(only.exampleCount, 0);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(only.places[r], t.GroupAt(1).rows[r].place);
-    EXPECT_EQ(t.GetExample(1, 0).firstGoals1, -1);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(only.places[r], t.Standings().GroupAt(1).rows[r].place);
+    EXPECT_EQ(t.Analysis().GetExample(1, 0).firstGoals1, -1);
 }
 
 // The third's points over every combination of outcomes of the open matches.
 std::pair<int, int> BruteThirdPoints(const Tournament& t, int g) {
-    const MatchList open = t.ListGroupMatches(g, true);
+    const MatchList open = t.Schedule().ListGroupMatches(g, true);
     int most = -1, fewest = 100;
     int combinations = 1;
     for (int k = 0; k < open.size(); ++k) combinations *= 3;
     for (int c = 0; c < combinations; ++c) {
         std::array<int, 4> points{};
-        for (int r = 0; r < 4; ++r) points[r] = t.GroupAt(g).rows[r].points;
+        for (int r = 0; r < 4; ++r) points[r] = t.Standings().GroupAt(g).rows[r].points;
         int rest = c;
         for (int m : open) {
-            const int r1 = (t.MatchAt(m).team1 - 1) % 4, r2 = (t.MatchAt(m).team2 - 1) % 4;
+            const int r1 = (t.Schedule().MatchAt(m).team1 - 1) % 4,
+                      r2 = (t.Schedule().MatchAt(m).team2 - 1) % 4;
             const int outcome = rest % 3;
             rest /= 3;
             if (outcome == 0) ++points[r1], ++points[r2];
@@ -227,7 +229,7 @@ TEST(Analysis, ThirdPointBounds) {
     std::mt19937 random(4);
     for (int round = 0; round < 30; ++round) {
         Tournament t;
-        const MatchList all = t.ListGroupMatches(4, false);
+        const MatchList all = t.Schedule().ListGroupMatches(4, false);
         std::vector<int> order(all.begin(), all.end());
         std::shuffle(order.begin(), order.end(), random);
         const int played = 2 + round % 5;  // 2..6 played, up to 4 open
@@ -235,28 +237,28 @@ TEST(Analysis, ThirdPointBounds) {
             Play(t, order[k], std::uniform_int_distribution<int>(0, 2)(random),
                  std::uniform_int_distribution<int>(0, 2)(random));
         const auto [most, fewest] = BruteThirdPoints(t, 4);
-        EXPECT_EQ(t.AnalysisOf(4).thirdPointsMax, most) << round;
-        EXPECT_EQ(t.AnalysisOf(4).thirdPointsMin, fewest) << round;
+        EXPECT_EQ(t.Analysis().AnalysisOf(4).thirdPointsMax, most) << round;
+        EXPECT_EQ(t.Analysis().AnalysisOf(4).thirdPointsMin, fewest) << round;
     }
     Tournament t;
-    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 6);
-    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMin, 1);
+    EXPECT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMax, 6);
+    EXPECT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMin, 1);
     Play(t, 9, 1, 1);
-    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 5);
-    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMin, 1);
+    EXPECT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMax, 5);
+    EXPECT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMin, 1);
     Play(t, 9, 1, 0);
-    EXPECT_EQ(t.AnalysisOf(2).thirdPointsMax, 6);
+    EXPECT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMax, 6);
 }
 
 TEST(Analysis, PlacesAndStatusBeforeAnyResult) {
     const Tournament t;
     for (int g = 1; g <= kGroupCount; ++g)
         for (int r = 0; r < 4; ++r) {
-            const PlaceRange p = t.PossiblePlaces(r, g);
+            const PlaceRange p = t.Analysis().PossiblePlaces(r, g);
             EXPECT_EQ(p.bestPlace, 1);
             EXPECT_EQ(p.securedPlace, 1);
             EXPECT_EQ(p.worstPlace, 4);
-            EXPECT_EQ(t.QualificationStatus(r, g), Status::Open);
+            EXPECT_EQ(t.Analysis().QualificationStatus(r, g), Status::Open);
         }
 }
 
@@ -279,11 +281,11 @@ TEST(Analysis, PlacesAndStatusAfterAllThreeMatchesOfOneTeam) {
         SCOPED_TRACE(c.name);
         Tournament t;
         for (int k = 0; k < 3; ++k) PlayRows(t, 1, 0, k + 1, c.goalsOfRow0[k], 1);
-        const PlaceRange p = t.PossiblePlaces(0, 1);
+        const PlaceRange p = t.Analysis().PossiblePlaces(0, 1);
         EXPECT_EQ(p.bestPlace, c.best);
         EXPECT_EQ(p.worstPlace, c.worst);
         EXPECT_EQ(p.securedPlace, c.worst);
-        EXPECT_EQ(t.QualificationStatus(0, 1), c.status);
+        EXPECT_EQ(t.Analysis().QualificationStatus(0, 1), c.status);
     }
 }
 
@@ -294,13 +296,13 @@ TEST(Analysis, LevelTeamsCountForTheTeamAtBestAndAgainstItAtWorst) {
     PlayRows(t, 1, 1, 3, 1, 0);
     PlayRows(t, 1, 0, 1, 1, 1);
     PlayRows(t, 1, 2, 3, 1, 1);
-    const PlaceRange p = t.PossiblePlaces(0, 1);
+    const PlaceRange p = t.Analysis().PossiblePlaces(0, 1);
     EXPECT_EQ(p.bestPlace, 1);
     EXPECT_EQ(p.securedPlace, 1);  // winning: 7 points, nobody else can exceed that
     EXPECT_EQ(p.worstPlace, 4);    // losing: 4 points, and all three others can reach 4
-    EXPECT_TRUE(t.QualifiesByWinning(0, 1));
+    EXPECT_TRUE(t.Analysis().QualifiesByWinning(0, 1));
     // Row 2 can reach 4 points, level with rows 0 and 1 if row 3 beats row 0.
-    EXPECT_EQ(t.PossiblePlaces(2, 1).bestPlace, 1);
+    EXPECT_EQ(t.Analysis().PossiblePlaces(2, 1).bestPlace, 1);
 }
 
 TEST(Analysis, PlacesFromPossibleTables) {
@@ -315,13 +317,13 @@ TEST(Analysis, PlacesFromPossibleTables) {
     // and 3 still play each other: the points enumeration, where winning secures third.
     const std::array<std::array<int, 3>, 4> expected{{{1, 1, 1}, {2, 2, 2}, {3, 3, 4}, {3, 3, 4}}};
     for (int r = 0; r < 4; ++r) {
-        const PlaceRange p = t.PossiblePlaces(r, 1);
+        const PlaceRange p = t.Analysis().PossiblePlaces(r, 1);
         EXPECT_EQ((std::array<int, 3>{p.bestPlace, p.securedPlace, p.worstPlace}), expected[r])
             << r;
     }
-    EXPECT_EQ(t.QualificationStatus(0, 1), Status::Qualified);
-    EXPECT_EQ(t.QualificationStatus(1, 1), Status::Qualified);
-    const CertainPlaceTeams certain = t.CertainPlaces();
+    EXPECT_EQ(t.Analysis().QualificationStatus(0, 1), Status::Qualified);
+    EXPECT_EQ(t.Analysis().QualificationStatus(1, 1), Status::Qualified);
+    const CertainPlaceTeams certain = t.Thirds().CertainPlaces();
     EXPECT_EQ(certain.first[1], 1);
     EXPECT_EQ(certain.second[1], 2);
     EXPECT_EQ(certain.third[1], 0);
@@ -329,14 +331,14 @@ TEST(Analysis, PlacesFromPossibleTables) {
 
 TEST(Analysis, HandSetPlacesAreFinal) {
     const Tournament t = testing::WithPlacesSetByUser({4, 3, 2, 1});
-    EXPECT_EQ(t.AnalysisOf(1).possibleTableCount, 1);
-    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMax, 9);
-    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMin, 0);
-    EXPECT_EQ(t.PossiblePlaces(0, 1).worstPlace, 4);
-    EXPECT_EQ(t.QualificationStatus(3, 1), Status::Qualified);
-    EXPECT_EQ(t.QualificationStatus(1, 1), Status::Open);
-    EXPECT_EQ(t.QualificationStatus(0, 1), Status::Eliminated);
-    EXPECT_EQ(t.ThirdStatus(1), Status::Open);
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).possibleTableCount, 1);
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).thirdPointsMax, 9);
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).thirdPointsMin, 0);
+    EXPECT_EQ(t.Analysis().PossiblePlaces(0, 1).worstPlace, 4);
+    EXPECT_EQ(t.Analysis().QualificationStatus(3, 1), Status::Qualified);
+    EXPECT_EQ(t.Analysis().QualificationStatus(1, 1), Status::Open);
+    EXPECT_EQ(t.Analysis().QualificationStatus(0, 1), Status::Eliminated);
+    EXPECT_EQ(t.Thirds().ThirdStatus(1), Status::Open);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace model::testing {
 // The letters of a group list, "ABF".
 inline std::string Letters(const GroupList& groups) {
     std::string letters;
-    for (int g : groups) letters += Tournament::GroupLetter(g);
+    for (int g : groups) letters += model::GroupLetter(g);
     return letters;
 }
 
@@ -40,7 +40,7 @@ constexpr std::array<std::array<int, 2>, 6> kPairRows{
 inline int MatchOfRows(const Tournament& t, int g, int a, int b) {
     const int ta = 4 * (g - 1) + a + 1, tb = 4 * (g - 1) + b + 1;
     for (int m = 1; m <= kGroupMatchCount; ++m) {
-        const Match& match = t.MatchAt(m);
+        const Match& match = t.Schedule().MatchAt(m);
         if ((match.team1 == ta && match.team2 == tb) || (match.team1 == tb && match.team2 == ta))
             return m;
     }
@@ -50,7 +50,7 @@ inline int MatchOfRows(const Tournament& t, int g, int a, int b) {
 // Enters goalsA for the team in row a and goalsB for the team in row b.
 inline void PlayRows(Tournament& t, int g, int a, int b, int goalsA, int goalsB) {
     const int m = MatchOfRows(t, g, a, b);
-    if (t.MatchAt(m).team1 == 4 * (g - 1) + a + 1)
+    if (t.Schedule().MatchAt(m).team1 == 4 * (g - 1) + a + 1)
         Play(t, m, goalsA, goalsB);
     else
         Play(t, m, goalsB, goalsA);

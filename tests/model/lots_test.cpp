@@ -17,7 +17,7 @@ using testing::PlayRows;
 
 std::array<int, 4> Places(const Tournament& t, int g) {
     std::array<int, 4> places{};
-    for (int r = 0; r < 4; ++r) places[r] = t.GroupAt(g).rows[r].place;
+    for (int r = 0; r < 4; ++r) places[r] = t.Standings().GroupAt(g).rows[r].place;
     return places;
 }
 
@@ -36,20 +36,20 @@ Tournament TieForSecond() {
 TEST(Lots, ATieForSecondIsDrawnAndDroppedByTheNextResult) {
     Tournament t = TieForSecond();
     ASSERT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
-    EXPECT_TRUE(t.GroupNeedsLots(1));
-    EXPECT_TRUE(t.GroupAwaitsLots(1));
+    EXPECT_TRUE(t.Standings().GroupNeedsLots(1));
+    EXPECT_TRUE(t.Standings().GroupAwaitsLots(1));
     t.DrawLotPlace(3, 2);
     t.RefreshAfterGroupChange(1);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 3, 2, 4}));
-    EXPECT_EQ(t.RankStateOf(1), RankState::ByLot);
-    EXPECT_FALSE(t.GroupNeedsLots(1));
-    EXPECT_EQ(t.GroupRunnerUp(1), 3);
-    EXPECT_EQ(t.MatchAt(38).team2, 3);
+    EXPECT_EQ(t.Standings().RankStateOf(1), RankState::ByLot);
+    EXPECT_FALSE(t.Standings().GroupNeedsLots(1));
+    EXPECT_EQ(t.Standings().GroupRunnerUp(1), 3);
+    EXPECT_EQ(t.Schedule().MatchAt(38).team2, 3);
     // The same score entered again still drops the drawn places.
     PlayRows(t, 1, 2, 3, 1, 0);
-    EXPECT_EQ(t.RankStateOf(1), RankState::Computed);
+    EXPECT_EQ(t.Standings().RankStateOf(1), RankState::Computed);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
-    EXPECT_EQ(t.MatchAt(38).team2, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(38).team2, 0);
 }
 
 TEST(Lots, ThreeTeamsSharingFirstNeedLotsTwice) {
@@ -61,61 +61,63 @@ TEST(Lots, ThreeTeamsSharingFirstNeedLotsTwice) {
     ASSERT_EQ(Places(t, 1), (std::array<int, 4>{1, 1, 1, 4}));
     t.DrawLotPlace(2, 1);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 1, 2, 4}));
-    EXPECT_TRUE(t.GroupNeedsLots(1));
-    const TeamList second = t.TeamsAtPlace(2, 1);
+    EXPECT_TRUE(t.Standings().GroupNeedsLots(1));
+    const TeamList second = t.Standings().TeamsAtPlace(2, 1);
     EXPECT_EQ((std::vector<int>{second.begin(), second.end()}), (std::vector<int>{1, 3}));
     t.DrawLotPlace(3, 2);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{3, 1, 2, 4}));
-    EXPECT_FALSE(t.GroupNeedsLots(1));
+    EXPECT_FALSE(t.Standings().GroupNeedsLots(1));
 }
 
 TEST(Lots, ATieForFourthNeedsNoLots) {
-    EXPECT_TRUE(testing::WithPlacesSetByUser({1, 2, 3, 3}).GroupNeedsLots(1));  // a tie for third
-    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 3, 4}).GroupNeedsLots(1));
+    EXPECT_TRUE(testing::WithPlacesSetByUser({1, 2, 3, 3})
+                    .Standings()
+                    .GroupNeedsLots(1));  // a tie for third
+    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 3, 4}).Standings().GroupNeedsLots(1));
     // Only the fourth place shared (as a hand-set state can hold it).
-    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 4, 4}).GroupNeedsLots(1));
+    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 4, 4}).Standings().GroupNeedsLots(1));
 }
 
 TEST(Lots, ClearGroupLotsRanksAgain) {
     Tournament t = TieForSecond();
     t.DrawLotPlace(3, 2);
     t.ClearGroupLots(1);
-    EXPECT_EQ(t.RankStateOf(1), RankState::Computed);
+    EXPECT_EQ(t.Standings().RankStateOf(1), RankState::Computed);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{1, 2, 2, 4}));
 }
 
 TEST(Lots, ThirdLotsAreClearedByAnyGroupResult) {
     Tournament t = LevelThirds();
     t.ThirdWinsLot(3);
-    EXPECT_TRUE(t.AnyThirdLot());
-    EXPECT_EQ(t.CountThirdsQualifiedByLot(), 1);
-    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
-    EXPECT_EQ(t.ShownThirdStatus(1), Status::Qualified);
+    EXPECT_TRUE(t.Thirds().AnyThirdLot());
+    EXPECT_EQ(t.Thirds().CountThirdsQualifiedByLot(), 1);
+    EXPECT_EQ(t.Thirds().ThirdStatus(1), Status::Qualified);
+    EXPECT_EQ(t.Thirds().ShownThirdStatus(1), Status::Qualified);
     // A result in another group: the group's own drawn places go, and every lot among the thirds.
     Play(t, 1, 0, 0);
-    EXPECT_FALSE(t.AnyThirdLot());
-    EXPECT_EQ(t.GroupAt(1).thirdQualifiedByLot, 0);
-    EXPECT_EQ(t.RankStateOf(3), RankState::Computed);
-    EXPECT_EQ(t.RankStateOf(1), RankState::ByLot);
+    EXPECT_FALSE(t.Thirds().AnyThirdLot());
+    EXPECT_EQ(t.Standings().GroupAt(1).thirdQualifiedByLot, 0);
+    EXPECT_EQ(t.Standings().RankStateOf(3), RankState::Computed);
+    EXPECT_EQ(t.Standings().RankStateOf(1), RankState::ByLot);
 }
 
 TEST(Lots, TheFourthThirdByLotEliminatesTheRestByLot) {
     Tournament t = LevelThirds();
     for (int team : {7, 11, 15}) t.ThirdWinsLot(team);
-    EXPECT_EQ(t.CountThirdStatuses().qualified, 3);
-    EXPECT_EQ(t.CountThirdStatuses().open, 3);
+    EXPECT_EQ(t.Thirds().CountThirdStatuses().qualified, 3);
+    EXPECT_EQ(t.Thirds().CountThirdStatuses().open, 3);
     t.ThirdWinsLot(23);
-    EXPECT_EQ(t.CountThirdStatuses().qualified, 4);
+    EXPECT_EQ(t.Thirds().CountThirdStatuses().qualified, 4);
     for (int g : {1, 5}) {
-        EXPECT_EQ(t.GroupAt(g).thirdLotDecided, 1) << g;
-        EXPECT_EQ(t.GroupAt(g).thirdQualifiedByLot, 0) << g;
-        EXPECT_EQ(t.ThirdStatus(g), Status::Eliminated) << g;
+        EXPECT_EQ(t.Standings().GroupAt(g).thirdLotDecided, 1) << g;
+        EXPECT_EQ(t.Standings().GroupAt(g).thirdQualifiedByLot, 0) << g;
+        EXPECT_EQ(t.Thirds().ThirdStatus(g), Status::Eliminated) << g;
     }
     // The team on place 3 shows the outcome of the lot.
-    EXPECT_EQ(t.QualificationStatus(2, 1), Status::Eliminated);
-    EXPECT_EQ(t.QualificationStatus(2, 2), Status::Qualified);
+    EXPECT_EQ(t.Analysis().QualificationStatus(2, 1), Status::Eliminated);
+    EXPECT_EQ(t.Analysis().QualificationStatus(2, 2), Status::Qualified);
     t.ClearThirdLots(true);
-    EXPECT_EQ(t.CountThirdStatuses().open, 6);
+    EXPECT_EQ(t.Thirds().CountThirdStatuses().open, 6);
 }
 
 // Every change of what the results file stores moves the change counter, so

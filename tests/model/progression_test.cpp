@@ -30,37 +30,37 @@ TEST(Progression, DecidedGroupsFillTheRoundOf16) {
     };
     for (const Slot s : {Slot{37, 9, 23}, Slot{38, 10, 2}, Slot{39, 22, 6}, Slot{40, 1, 11},
                          Slot{41, 21, 18}, Slot{42, 5, 15}, Slot{43, 13, 19}, Slot{44, 17, 14}}) {
-        EXPECT_EQ(t.MatchAt(s.match).team1, s.team1) << s.match;
-        EXPECT_EQ(t.MatchAt(s.match).team2, s.team2) << s.match;
+        EXPECT_EQ(t.Schedule().MatchAt(s.match).team1, s.team1) << s.match;
+        EXPECT_EQ(t.Schedule().MatchAt(s.match).team2, s.team2) << s.match;
     }
     const std::array<int, 7> winners{0, 1, 5, 9, 13, 17, 21};
     const std::array<int, 7> runnersUp{0, 2, 6, 10, 14, 18, 22};
     const std::array<int, 7> thirds{0, 0, 0, 11, 15, 19, 23};
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.GroupWinner(g), winners[g]) << g;
-        EXPECT_EQ(t.GroupRunnerUp(g), runnersUp[g]) << g;
-        EXPECT_EQ(t.GroupThird(g), thirds[g]) << g;
+        EXPECT_EQ(t.Standings().GroupWinner(g), winners[g]) << g;
+        EXPECT_EQ(t.Standings().GroupRunnerUp(g), runnersUp[g]) << g;
+        EXPECT_EQ(t.Standings().GroupThird(g), thirds[g]) << g;
     }
 }
 
 TEST(Progression, WinnersAndLosersMoveOn) {
     Tournament t = DecidedGroupStage();
     Knockout(t, 37, 2, 1);
-    EXPECT_EQ(t.MatchAt(47).team2, 9);
+    EXPECT_EQ(t.Schedule().MatchAt(47).team2, 9);
     Knockout(t, 44, 1, 1, 3, 4);  // the shoot-out decides
-    EXPECT_EQ(t.MatchAt(47).team1, 14);
+    EXPECT_EQ(t.Schedule().MatchAt(47).team1, 14);
     Knockout(t, 38, 0, 1);
     Knockout(t, 43, 3, 0);
-    EXPECT_EQ(t.MatchAt(45).team1, 13);
-    EXPECT_EQ(t.MatchAt(45).team2, 2);
+    EXPECT_EQ(t.Schedule().MatchAt(45).team1, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(45).team2, 2);
     Knockout(t, 45, 1, 0);
     Knockout(t, 47, 0, 2);
-    EXPECT_EQ(t.MatchAt(49).team1, 9);
-    EXPECT_EQ(t.MatchAt(49).team2, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(49).team1, 9);
+    EXPECT_EQ(t.Schedule().MatchAt(49).team2, 13);
     Knockout(t, 49, 2, 1);
     // The winner of 49 enters the final as its second team, the loser match 51.
-    EXPECT_EQ(t.MatchAt(52).team2, 9);
-    EXPECT_EQ(t.MatchAt(51).team2, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(52).team2, 9);
+    EXPECT_EQ(t.Schedule().MatchAt(51).team2, 13);
 }
 
 // Plays the whole knockout stage; the first-named team wins every match.
@@ -73,64 +73,66 @@ TEST(Progression, SameWinnerKeepsLaterResultsOtherWinnerDeletesThem) {
     PlayKnockout(t);
     const Tournament before = t;
     Knockout(t, 37, 3, 1);
-    for (int m = 45; m <= kMatchCount; ++m) EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
+    for (int m = 45; m <= kMatchCount; ++m) EXPECT_TRUE(t.Schedule().MatchAt(m).HasResult()) << m;
 
     Knockout(t, 37, 1, 2);
-    EXPECT_EQ(t.MatchAt(47).team2, 23);  // the other team of 37
-    EXPECT_FALSE(t.MatchAt(47).HasResult());
-    EXPECT_EQ(t.MatchAt(49).team1, 0);  // the former winner of 47 is taken out
-    EXPECT_FALSE(t.MatchAt(49).HasResult());
-    EXPECT_EQ(t.MatchAt(52).team2, 0);
-    EXPECT_EQ(t.MatchAt(51).team2, 0);
-    EXPECT_FALSE(t.MatchAt(51).HasResult());
-    EXPECT_FALSE(t.MatchAt(52).HasResult());
+    EXPECT_EQ(t.Schedule().MatchAt(47).team2, 23);  // the other team of 37
+    EXPECT_FALSE(t.Schedule().MatchAt(47).HasResult());
+    EXPECT_EQ(t.Schedule().MatchAt(49).team1, 0);  // the former winner of 47 is taken out
+    EXPECT_FALSE(t.Schedule().MatchAt(49).HasResult());
+    EXPECT_EQ(t.Schedule().MatchAt(52).team2, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(51).team2, 0);
+    EXPECT_FALSE(t.Schedule().MatchAt(51).HasResult());
+    EXPECT_FALSE(t.Schedule().MatchAt(52).HasResult());
     // The other half of the bracket is untouched.
     for (int m : {45, 46, 48, 50}) {
-        EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
-        EXPECT_EQ(t.MatchAt(m).team1, before.MatchAt(m).team1) << m;
+        EXPECT_TRUE(t.Schedule().MatchAt(m).HasResult()) << m;
+        EXPECT_EQ(t.Schedule().MatchAt(m).team1, before.Schedule().MatchAt(m).team1) << m;
     }
-    EXPECT_EQ(t.MatchAt(52).team1, before.MatchAt(52).team1);
-    EXPECT_EQ(t.MatchAt(51).team1, before.MatchAt(51).team1);
+    EXPECT_EQ(t.Schedule().MatchAt(52).team1, before.Schedule().MatchAt(52).team1);
+    EXPECT_EQ(t.Schedule().MatchAt(51).team1, before.Schedule().MatchAt(51).team1);
 }
 
 TEST(Progression, DeletingASemiFinalEmptiesBothFinals) {
     Tournament t = DecidedGroupStage();
     PlayKnockout(t);
     Knockout(t, 50, -1, -1);
-    EXPECT_EQ(t.MatchAt(51).team1, 0);
-    EXPECT_EQ(t.MatchAt(52).team1, 0);
-    EXPECT_FALSE(t.MatchAt(51).HasResult());
-    EXPECT_FALSE(t.MatchAt(52).HasResult());
-    EXPECT_NE(t.MatchAt(52).team2, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(51).team1, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(52).team1, 0);
+    EXPECT_FALSE(t.Schedule().MatchAt(51).HasResult());
+    EXPECT_FALSE(t.Schedule().MatchAt(52).HasResult());
+    EXPECT_NE(t.Schedule().MatchAt(52).team2, 0);
 }
 
 TEST(Progression, AGroupChangeDeletesKnockoutResultsOfTheReplacedTeam) {
     Tournament t = DecidedGroupStage();
     PlayKnockout(t);
-    EXPECT_EQ(t.FindDependentResult(1), 1);
+    EXPECT_EQ(t.Schedule().FindDependentResult(1), 1);
     // Schweiz now beats the USA: group A is won by Schweiz.
     PlayRows(t, 1, 0, 1, 0, 5);
-    EXPECT_EQ(t.MatchAt(40).team1, 2);
-    EXPECT_EQ(t.MatchAt(38).team2, 1);
-    for (int m : {38, 40, 45, 48, 49, 50, 51, 52}) EXPECT_FALSE(t.MatchAt(m).HasResult()) << m;
-    for (int m : {37, 39, 41, 42, 43, 44, 46, 47}) EXPECT_TRUE(t.MatchAt(m).HasResult()) << m;
+    EXPECT_EQ(t.Schedule().MatchAt(40).team1, 2);
+    EXPECT_EQ(t.Schedule().MatchAt(38).team2, 1);
+    for (int m : {38, 40, 45, 48, 49, 50, 51, 52})
+        EXPECT_FALSE(t.Schedule().MatchAt(m).HasResult()) << m;
+    for (int m : {37, 39, 41, 42, 43, 44, 46, 47})
+        EXPECT_TRUE(t.Schedule().MatchAt(m).HasResult()) << m;
 }
 
 TEST(Progression, KickoffOf37And38FollowsTheUsaInMatch38) {
     Tournament t = DecidedGroupStage();
-    EXPECT_EQ(t.MatchAt(37).hour, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(37).hour, 13);
     PlayRows(t, 1, 0, 1, 0, 5);  // the USA become runner-up of group A
-    ASSERT_EQ(t.MatchAt(38).team2, 1);
-    EXPECT_EQ(t.MatchAt(37).hour, 16);
-    EXPECT_EQ(t.MatchAt(37).minute, 30);
-    EXPECT_EQ(t.MatchAt(38).hour, 13);
-    EXPECT_EQ(t.MatchAt(38).minute, 0);
+    ASSERT_EQ(t.Schedule().MatchAt(38).team2, 1);
+    EXPECT_EQ(t.Schedule().MatchAt(37).hour, 16);
+    EXPECT_EQ(t.Schedule().MatchAt(37).minute, 30);
+    EXPECT_EQ(t.Schedule().MatchAt(38).hour, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(38).minute, 0);
     PlayRows(t, 1, 0, 1, 5, 0);  // and back
-    ASSERT_EQ(t.MatchAt(38).team2, 2);
-    EXPECT_EQ(t.MatchAt(37).hour, 13);
-    EXPECT_EQ(t.MatchAt(37).minute, 0);
-    EXPECT_EQ(t.MatchAt(38).hour, 16);
-    EXPECT_EQ(t.MatchAt(38).minute, 30);
+    ASSERT_EQ(t.Schedule().MatchAt(38).team2, 2);
+    EXPECT_EQ(t.Schedule().MatchAt(37).hour, 13);
+    EXPECT_EQ(t.Schedule().MatchAt(37).minute, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(38).hour, 16);
+    EXPECT_EQ(t.Schedule().MatchAt(38).minute, 30);
 }
 
 TEST(Progression, ThirdPlaceLabelsNarrowAsThirdsAreEliminated) {
@@ -138,24 +140,24 @@ TEST(Progression, ThirdPlaceLabelsNarrowAsThirdsAreEliminated) {
     // All groups but B end level; the third of B ends with one point and is
     // behind all five other thirds.
     for (int m = 1; m <= kGroupMatchCount; ++m)
-        if (t.GroupOfMatch(m) != 2) Play(t, m, 0, 0);
+        if (t.Schedule().GroupOfMatch(m) != 2) Play(t, m, 0, 0);
     for (int g : {1, 3, 4, 5, 6}) {
         for (int r = 0; r < 3; ++r) t.DrawLotPlace(4 * (g - 1) + r + 1, r + 1);
         t.RefreshAfterGroupChange(g);
     }
-    EXPECT_EQ(Letters(t.MatchAt(37).thirdCandidates), "ABF");
+    EXPECT_EQ(Letters(t.Schedule().MatchAt(37).thirdCandidates), "ABF");
     PlayRows(t, 2, 0, 1, 1, 0);
     PlayRows(t, 2, 0, 2, 2, 0);
     PlayRows(t, 2, 0, 3, 1, 0);
     PlayRows(t, 2, 1, 2, 1, 0);
     PlayRows(t, 2, 1, 3, 1, 0);
     PlayRows(t, 2, 2, 3, 1, 1);
-    ASSERT_EQ(t.ThirdStatus(2), Status::Eliminated);
-    EXPECT_EQ(Letters(t.MatchAt(37).thirdCandidates), "AF");
-    EXPECT_EQ(Letters(t.MatchAt(40).thirdCandidates), "CD");
-    EXPECT_EQ(Letters(t.MatchAt(42).thirdCandidates), "AD");
-    EXPECT_EQ(Letters(t.MatchAt(43).thirdCandidates), "EF");
-    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.MatchAt(m).team2, 0);
+    ASSERT_EQ(t.Thirds().ThirdStatus(2), Status::Eliminated);
+    EXPECT_EQ(Letters(t.Schedule().MatchAt(37).thirdCandidates), "AF");
+    EXPECT_EQ(Letters(t.Schedule().MatchAt(40).thirdCandidates), "CD");
+    EXPECT_EQ(Letters(t.Schedule().MatchAt(42).thirdCandidates), "AD");
+    EXPECT_EQ(Letters(t.Schedule().MatchAt(43).thirdCandidates), "EF");
+    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.Schedule().MatchAt(m).team2, 0);
 }
 
 TEST(Progression, UpdateTeamInSpieleReportsAnUnknownSource) {
@@ -170,24 +172,24 @@ TEST(Progression, UpdateTeamInSpieleReportsAnUnknownSource) {
     EXPECT_EQ(reports[0].team, 5);
     EXPECT_EQ(reports[0].source1, 43);
     EXPECT_EQ(reports[0].source2, 38);
-    EXPECT_EQ(t.MatchAt(45).team1, 0);
-    EXPECT_EQ(t.MatchAt(45).team2, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(45).team1, 0);
+    EXPECT_EQ(t.Schedule().MatchAt(45).team2, 0);
 }
 
 TEST(Progression, FindDependentResult) {
     Tournament t = DecidedGroupStage();
-    EXPECT_EQ(t.FindDependentResult(5), 0);
+    EXPECT_EQ(t.Schedule().FindDependentResult(5), 0);
     Knockout(t, 37, 1, 0);
-    EXPECT_EQ(t.FindDependentResult(5), 1);
-    EXPECT_EQ(t.FindDependentResult(37), 0);
+    EXPECT_EQ(t.Schedule().FindDependentResult(5), 1);
+    EXPECT_EQ(t.Schedule().FindDependentResult(37), 0);
     Knockout(t, 44, 1, 0);
     Knockout(t, 47, 1, 0);
-    EXPECT_EQ(t.FindDependentResult(37), 47);
+    EXPECT_EQ(t.Schedule().FindDependentResult(37), 47);
     PlayKnockout(t);
     Knockout(t, 52, -1, -1);
-    EXPECT_EQ(t.FindDependentResult(49), 51);
+    EXPECT_EQ(t.Schedule().FindDependentResult(49), 51);
     Knockout(t, 51, -1, -1);
-    EXPECT_EQ(t.FindDependentResult(49), 0);
+    EXPECT_EQ(t.Schedule().FindDependentResult(49), 0);
 }
 
 TEST(Progression, ResultChangesAreReported) {
@@ -208,16 +210,17 @@ TEST(Progression, ResetResultsRestoresTheInitialState) {
     t.ResetResults();
     const Tournament fresh;
     for (int m = 1; m <= kMatchCount; ++m) {
-        EXPECT_FALSE(t.MatchAt(m).HasResult()) << m;
-        EXPECT_EQ(t.MatchAt(m).team1, fresh.MatchAt(m).team1) << m;
-        EXPECT_EQ(t.MatchAt(m).team2, fresh.MatchAt(m).team2) << m;
-        EXPECT_EQ(Letters(t.MatchAt(m).thirdCandidates), Letters(fresh.MatchAt(m).thirdCandidates))
+        EXPECT_FALSE(t.Schedule().MatchAt(m).HasResult()) << m;
+        EXPECT_EQ(t.Schedule().MatchAt(m).team1, fresh.Schedule().MatchAt(m).team1) << m;
+        EXPECT_EQ(t.Schedule().MatchAt(m).team2, fresh.Schedule().MatchAt(m).team2) << m;
+        EXPECT_EQ(Letters(t.Schedule().MatchAt(m).thirdCandidates),
+                  Letters(fresh.Schedule().MatchAt(m).thirdCandidates))
             << m;
-        EXPECT_EQ(t.MatchAt(m).hour, fresh.MatchAt(m).hour) << m;
+        EXPECT_EQ(t.Schedule().MatchAt(m).hour, fresh.Schedule().MatchAt(m).hour) << m;
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.GroupAt(g).rows[0].points, 0);
-        EXPECT_EQ(t.AnalysisOf(g).thirdPointsMax, 6);
+        EXPECT_EQ(t.Standings().GroupAt(g).rows[0].points, 0);
+        EXPECT_EQ(t.Analysis().AnalysisOf(g).thirdPointsMax, 6);
     }
 }
 
@@ -274,20 +277,25 @@ void ExpectSameState(const Tournament& a, const Tournament& b) {
     for (int m = 1; m <= kMatchCount; ++m) {
         EXPECT_EQ(sa.matches[m], sb.matches[m]) << "match " << m;
         // The candidates of a filled slot are not shown and depend on the way there.
-        if (a.MatchAt(m).team2 == 0) {
-            EXPECT_EQ(Letters(a.MatchAt(m).thirdCandidates), Letters(b.MatchAt(m).thirdCandidates))
+        if (a.Schedule().MatchAt(m).team2 == 0) {
+            EXPECT_EQ(Letters(a.Schedule().MatchAt(m).thirdCandidates),
+                      Letters(b.Schedule().MatchAt(m).thirdCandidates))
                 << "match " << m;
         }
-        EXPECT_EQ(a.MatchAt(m).hour, b.MatchAt(m).hour) << "match " << m;
+        EXPECT_EQ(a.Schedule().MatchAt(m).hour, b.Schedule().MatchAt(m).hour) << "match " << m;
     }
     for (int g = 1; g <= kGroupCount; ++g) {
         EXPECT_EQ(sa.groups[g], sb.groups[g]) << "group " << g;
-        EXPECT_EQ(a.AnalysisOf(g).possibleTableCount, b.AnalysisOf(g).possibleTableCount) << g;
-        EXPECT_EQ(a.AnalysisOf(g).thirdPointsMin, b.AnalysisOf(g).thirdPointsMin) << g;
+        EXPECT_EQ(a.Analysis().AnalysisOf(g).possibleTableCount,
+                  b.Analysis().AnalysisOf(g).possibleTableCount)
+            << g;
+        EXPECT_EQ(a.Analysis().AnalysisOf(g).thirdPointsMin,
+                  b.Analysis().AnalysisOf(g).thirdPointsMin)
+            << g;
     }
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(a.GroupWinner(g), b.GroupWinner(g)) << g;
-        EXPECT_EQ(a.GroupThird(g), b.GroupThird(g)) << g;
+        EXPECT_EQ(a.Standings().GroupWinner(g), b.Standings().GroupWinner(g)) << g;
+        EXPECT_EQ(a.Standings().GroupThird(g), b.Standings().GroupThird(g)) << g;
     }
 }
 
@@ -330,11 +338,11 @@ TEST(Loading, AContradictingKnockoutTeamIsReplacedWithItsDependentResults) {
     int corrections = 0;
     const Tournament loaded = Load(s, corrections);
     EXPECT_GT(corrections, 0);
-    EXPECT_EQ(loaded.MatchAt(37).team1, 9);
-    EXPECT_FALSE(loaded.MatchAt(37).HasResult());
-    EXPECT_EQ(loaded.MatchAt(47).team2, 0);
-    for (int m : {37, 47, 49, 51, 52}) EXPECT_FALSE(loaded.MatchAt(m).HasResult()) << m;
-    for (int m : {38, 45, 46, 48, 50}) EXPECT_TRUE(loaded.MatchAt(m).HasResult()) << m;
+    EXPECT_EQ(loaded.Schedule().MatchAt(37).team1, 9);
+    EXPECT_FALSE(loaded.Schedule().MatchAt(37).HasResult());
+    EXPECT_EQ(loaded.Schedule().MatchAt(47).team2, 0);
+    for (int m : {37, 47, 49, 51, 52}) EXPECT_FALSE(loaded.Schedule().MatchAt(m).HasResult()) << m;
+    for (int m : {38, 45, 46, 48, 50}) EXPECT_TRUE(loaded.Schedule().MatchAt(m).HasResult()) << m;
     // Every knockout team is what its source designates: loading again changes nothing.
     int again = -1;
     ExpectSameState(Load(Save(loaded), again), loaded);
@@ -350,9 +358,9 @@ TEST(Loading, LaterKnockoutTeamsMustFollowTheirSourceMatches) {
     const Tournament loaded = Load(s, corrections);
     EXPECT_GT(corrections, 0);
     for (int m : {45, 49}) {
-        EXPECT_EQ(loaded.MatchAt(m).team1, 0) << m;
-        EXPECT_EQ(loaded.MatchAt(m).team2, 0) << m;
-        EXPECT_FALSE(loaded.MatchAt(m).HasResult()) << m;
+        EXPECT_EQ(loaded.Schedule().MatchAt(m).team1, 0) << m;
+        EXPECT_EQ(loaded.Schedule().MatchAt(m).team2, 0) << m;
+        EXPECT_FALSE(loaded.Schedule().MatchAt(m).HasResult()) << m;
     }
 }
 
@@ -368,14 +376,14 @@ TEST(Loading, DamagedValuesAreCorrected) {
     int corrections = 0;
     const Tournament loaded = Load(s, corrections);
     EXPECT_GE(corrections, 4);
-    EXPECT_FALSE(loaded.MatchAt(1).HasResult());
+    EXPECT_FALSE(loaded.Schedule().MatchAt(1).HasResult());
     // Only match 2 (Spanien 3:3 Südkorea) counts for group C.
-    EXPECT_EQ(loaded.GroupAt(3).rows[0].played, 0);
-    EXPECT_EQ(loaded.GroupAt(3).rows[2].played, 1);
-    EXPECT_EQ(loaded.GroupAt(3).rows[2].goalsAgainst, 3);
-    EXPECT_EQ(loaded.MatchAt(12).team1, 9);
-    EXPECT_FALSE(loaded.MatchAt(37).HasResult());
-    EXPECT_EQ(loaded.GroupAt(1).thirdLotDecided, 1);
+    EXPECT_EQ(loaded.Standings().GroupAt(3).rows[0].played, 0);
+    EXPECT_EQ(loaded.Standings().GroupAt(3).rows[2].played, 1);
+    EXPECT_EQ(loaded.Standings().GroupAt(3).rows[2].goalsAgainst, 3);
+    EXPECT_EQ(loaded.Schedule().MatchAt(12).team1, 9);
+    EXPECT_FALSE(loaded.Schedule().MatchAt(37).HasResult());
+    EXPECT_EQ(loaded.Standings().GroupAt(1).thirdLotDecided, 1);
 }
 
 TEST(Loading, UsaInMatch38RestoresTheSwappedKickoffs) {
@@ -383,8 +391,8 @@ TEST(Loading, UsaInMatch38RestoresTheSwappedKickoffs) {
     PlayRows(t, 1, 0, 1, 0, 5);
     int corrections = -1;
     const Tournament loaded = Load(Save(t), corrections);
-    EXPECT_EQ(loaded.MatchAt(37).hour, 16);
-    EXPECT_EQ(loaded.MatchAt(38).hour, 13);
+    EXPECT_EQ(loaded.Schedule().MatchAt(37).hour, 16);
+    EXPECT_EQ(loaded.Schedule().MatchAt(38).hour, 13);
 }
 
 }  // namespace

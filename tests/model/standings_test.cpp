@@ -24,7 +24,7 @@ using testing::kPairRows;
 std::array<std::array<int, 2>, 6> PairsFromMatches(const Tournament& t, int g) {
     std::array<std::array<int, 2>, 6> pairs{};
     for (int k = 0; k < 6; ++k) {
-        const Match& m = t.MatchAt(MatchOfRows(t, g, kPairRows[k][0], kPairRows[k][1]));
+        const Match& m = t.Schedule().MatchAt(MatchOfRows(t, g, kPairRows[k][0], kPairRows[k][1]));
         const bool lowerFirst = (m.team1 - 1) % 4 == kPairRows[k][0];
         pairs[k] = m.HasResult()
                        ? (lowerFirst ? std::array<int, 2>{m.result.goals1, m.result.goals2}
@@ -39,7 +39,7 @@ void ExpectTableFromScratch(const Tournament& t, int g) {
     const auto expected = ComputeTable(pairs);
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(::testing::Message() << "group " << g << " row " << r);
-        const StandingRow& row = t.GroupAt(g).rows[r];
+        const StandingRow& row = t.Standings().GroupAt(g).rows[r];
         EXPECT_EQ(row.team, 4 * (g - 1) + r + 1);
         EXPECT_EQ(row.points, expected.points[r]);
         EXPECT_EQ(row.played, expected.played[r]);
@@ -50,8 +50,8 @@ void ExpectTableFromScratch(const Tournament& t, int g) {
         EXPECT_EQ(row.place, expected.place[r]);
     }
     for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(t.GroupAt(g).pairResults[k].goalsLow, pairs[k][0]) << k;
-        EXPECT_EQ(t.GroupAt(g).pairResults[k].goalsHigh, pairs[k][1]) << k;
+        EXPECT_EQ(t.Standings().GroupAt(g).pairResults[k].goalsLow, pairs[k][0]) << k;
+        EXPECT_EQ(t.Standings().GroupAt(g).pairResults[k].goalsHigh, pairs[k][1]) << k;
     }
 }
 
@@ -68,22 +68,25 @@ TEST(Standings, AnyOrderOfAddingChangingAndDeletingMatchesScratch) {
                 t.SetResult(m, -1, -1, -1, -1);
             else
                 Play(t, m, g1, g2);
-            ExpectTableFromScratch(t, t.GroupOfMatch(m));
+            ExpectTableFromScratch(t, t.Schedule().GroupOfMatch(m));
         }
         for (int g = 1; g <= kGroupCount; ++g) ExpectTableFromScratch(t, g);
 
         // The same final results entered fresh give the same group records and tables.
         Tournament fresh;
         for (int m = 1; m <= kGroupMatchCount; ++m)
-            if (t.MatchAt(m).HasResult())
-                Play(fresh, m, t.MatchAt(m).result.goals1, t.MatchAt(m).result.goals2);
+            if (t.Schedule().MatchAt(m).HasResult())
+                Play(fresh, m, t.Schedule().MatchAt(m).result.goals1,
+                     t.Schedule().MatchAt(m).result.goals2);
         for (int g = 1; g <= kGroupCount; ++g) {
             for (int r = 0; r < 4; ++r)
-                EXPECT_EQ(fresh.GroupAt(g).rows[r].place, t.GroupAt(g).rows[r].place);
-            ASSERT_EQ(fresh.AnalysisOf(g).possibleTableCount, t.AnalysisOf(g).possibleTableCount);
-            for (int k = 0; k < t.AnalysisOf(g).possibleTableCount; ++k)
-                EXPECT_EQ(fresh.AnalysisOf(g).possibleTables[k].places,
-                          t.AnalysisOf(g).possibleTables[k].places);
+                EXPECT_EQ(fresh.Standings().GroupAt(g).rows[r].place,
+                          t.Standings().GroupAt(g).rows[r].place);
+            ASSERT_EQ(fresh.Analysis().AnalysisOf(g).possibleTableCount,
+                      t.Analysis().AnalysisOf(g).possibleTableCount);
+            for (int k = 0; k < t.Analysis().AnalysisOf(g).possibleTableCount; ++k)
+                EXPECT_EQ(fresh.Analysis().AnalysisOf(g).possibleTables[k].places,
+                          t.Analysis().AnalysisOf(g).possibleTables[k].places);
         }
     }
 }
@@ -92,16 +95,16 @@ TEST(Standings, ChangingAndDeletingAResult) {
     Tournament t;
     Play(t, 3, 2, 1);  // USA 2:1 Schweiz
     Play(t, 3, 1, 1);
-    EXPECT_EQ(t.GroupAt(1).rows[0].played, 1);
-    EXPECT_EQ(t.GroupAt(1).rows[0].points, 1);
-    EXPECT_EQ(t.GroupAt(1).rows[0].won, 0);
-    EXPECT_EQ(t.GroupAt(1).rows[1].points, 1);
-    EXPECT_EQ(t.GroupAt(1).rows[1].lost, 0);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[0].played, 1);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[0].points, 1);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[0].won, 0);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[1].points, 1);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[1].lost, 0);
     t.SetResult(3, -1, -1, -1, -1);
     const Tournament untouched;
     for (int r = 0; r < 4; ++r) {
-        const StandingRow& a = t.GroupAt(1).rows[r];
-        const StandingRow& b = untouched.GroupAt(1).rows[r];
+        const StandingRow& a = t.Standings().GroupAt(1).rows[r];
+        const StandingRow& b = untouched.Standings().GroupAt(1).rows[r];
         EXPECT_EQ(a.played, b.played);
         EXPECT_EQ(a.points, b.points);
         EXPECT_EQ(a.goalsFor, b.goalsFor);
@@ -112,7 +115,7 @@ TEST(Standings, ChangingAndDeletingAResult) {
 
 std::array<int, 4> Places(const Tournament& t, int g) {
     std::array<int, 4> places{};
-    for (int r = 0; r < 4; ++r) places[r] = t.GroupAt(g).rows[r].place;
+    for (int r = 0; r < 4; ++r) places[r] = t.Standings().GroupAt(g).rows[r].place;
     return places;
 }
 
@@ -165,19 +168,19 @@ TEST(Standings, DrawnPlacesSurviveNewResultsOnlyWithoutARankingPass) {
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 2, 1, 2}));
     // A direct update that keeps the drawn state leaves the places alone.
     TournamentTestAccess::UpdateGroupStandings(t, 1, 1, 2, 3, 0);
-    EXPECT_EQ(t.GroupAt(1).rows[0].points, 3);
+    EXPECT_EQ(t.Standings().GroupAt(1).rows[0].points, 3);
     EXPECT_EQ(Places(t, 1), (std::array<int, 4>{2, 2, 1, 2}));
 }
 
 TEST(Standings, TeamsAtPlaceAndGroupComplete) {
     Tournament t;
     PlayRows(t, 2, 0, 1, 2, 0);
-    EXPECT_TRUE(t.TeamsAtPlace(1, 2).empty());  // a single team is no tie
-    const TeamList second = t.TeamsAtPlace(2, 2);
+    EXPECT_TRUE(t.Standings().TeamsAtPlace(1, 2).empty());  // a single team is no tie
+    const TeamList second = t.Standings().TeamsAtPlace(2, 2);
     EXPECT_EQ((std::vector<int>{second.begin(), second.end()}), (std::vector<int>{7, 8}));
-    EXPECT_FALSE(t.GroupComplete(2));
-    for (int m : t.ListGroupMatches(2, true)) Play(t, m, 1, 1);
-    EXPECT_TRUE(t.GroupComplete(2));
+    EXPECT_FALSE(t.Standings().GroupComplete(2));
+    for (int m : t.Schedule().ListGroupMatches(2, true)) Play(t, m, 1, 1);
+    EXPECT_TRUE(t.Standings().GroupComplete(2));
 }
 
 }  // namespace

@@ -42,23 +42,23 @@ TEST(Thirds, EverySetOfQualifiedThirdsIsPairedByTheTable) {
         Tournament t = level;
         for (char letter : p.set) t.ThirdWinsLot(4 * (letter - 'A') + 3);
         // The two thirds left over are out by lot in the same step.
-        EXPECT_EQ(t.CountThirdStatuses().qualified, 4);
-        EXPECT_EQ(t.CountThirdStatuses().eliminated, 2);
+        EXPECT_EQ(t.Thirds().CountThirdStatuses().qualified, 4);
+        EXPECT_EQ(t.Thirds().CountThirdStatuses().eliminated, 2);
         std::vector<int> used;
         for (int g = 1; g <= kGroupCount; ++g) {
             const int expected = p.match[g - 1];
             const int third = 4 * (g - 1) + 3;
             if (expected == 0) {
-                EXPECT_EQ(t.ThirdStatus(g), Status::Eliminated) << g;
+                EXPECT_EQ(t.Thirds().ThirdStatus(g), Status::Eliminated) << g;
                 continue;
             }
-            EXPECT_EQ(Tournament::ThirdSlotMatch(g, p.set), expected) << g;
-            EXPECT_EQ(t.MatchAt(expected).team2, third) << g;
+            EXPECT_EQ(model::ThirdSlotMatch(g, p.set), expected) << g;
+            EXPECT_EQ(t.Schedule().MatchAt(expected).team2, third) << g;
             // A third only goes to a slot that is open to its group.
             const int s = static_cast<int>(
                 std::find(slotMatches.begin(), slotMatches.end(), expected) - slotMatches.begin());
             ASSERT_LT(s, 4);
-            EXPECT_NE(slotGroups[s].find(Tournament::GroupLetter(g)), std::string::npos) << g;
+            EXPECT_NE(slotGroups[s].find(model::GroupLetter(g)), std::string::npos) << g;
             used.push_back(expected);
         }
         std::sort(used.begin(), used.end());
@@ -69,15 +69,15 @@ TEST(Thirds, EverySetOfQualifiedThirdsIsPairedByTheTable) {
 TEST(Thirds, BeforeAnyResultEveryThirdIsOpen) {
     const Tournament t;
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.ThirdStatus(g), Status::Open) << g;
-        EXPECT_EQ(t.PossibleThirdSlots(g).size(), 2) << g;
+        EXPECT_EQ(t.Thirds().ThirdStatus(g), Status::Open) << g;
+        EXPECT_EQ(t.Thirds().PossibleThirdSlots(g).size(), 2) << g;
     }
-    EXPECT_EQ(t.ThirdCandidateGroups(), "ABCDEF");
-    EXPECT_EQ(t.OpenThirdGroups().size(), 6);
-    EXPECT_EQ(t.CountThirdStatuses().open, 6);
+    EXPECT_EQ(t.Thirds().ThirdCandidateGroups(), "ABCDEF");
+    EXPECT_EQ(t.Thirds().OpenThirdGroups().size(), 6);
+    EXPECT_EQ(t.Thirds().CountThirdStatuses().open, 6);
     for (int g = 1; g <= kGroupCount; ++g) {
-        EXPECT_EQ(t.GroupWinner(g), 0);
-        EXPECT_EQ(t.GroupThird(g), 0);
+        EXPECT_EQ(t.Standings().GroupWinner(g), 0);
+        EXPECT_EQ(t.Standings().GroupThird(g), 0);
     }
 }
 
@@ -86,16 +86,16 @@ TEST(Thirds, SurelyQualifiedThirdsRestrictTheSlotsOfOthers) {
     // The thirds of A and D win lots; B, C, E and F stay open.
     t.ThirdWinsLot(3);
     t.ThirdWinsLot(15);
-    ASSERT_EQ(t.CountThirdStatuses().qualified, 2);
+    ASSERT_EQ(t.Thirds().CountThirdStatuses().qualified, 2);
     // Sets with A and D: ABCD, ABDE, ABDF, ACDE, ACDF, ADEF.
-    const SlotMatchList slots = t.PossibleThirdSlots(1);
+    const SlotMatchList slots = t.Thirds().PossibleThirdSlots(1);
     EXPECT_EQ((std::vector<int>{slots.begin(), slots.end()}), (std::vector<int>{37, 42}));
-    const SlotMatchList ofB = t.PossibleThirdSlots(2);
+    const SlotMatchList ofB = t.Thirds().PossibleThirdSlots(2);
     EXPECT_EQ((std::vector<int>{ofB.begin(), ofB.end()}), (std::vector<int>{43, 37}));
     // E goes to match 40 only in sets with B, which leave out A or D.
-    EXPECT_EQ(testing::Letters(t.MatchAt(40).thirdCandidates), "CD");
-    EXPECT_EQ(testing::Letters(t.MatchAt(42).thirdCandidates), "AD");
-    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.MatchAt(m).team2, 0) << m;
+    EXPECT_EQ(testing::Letters(t.Schedule().MatchAt(40).thirdCandidates), "CD");
+    EXPECT_EQ(testing::Letters(t.Schedule().MatchAt(42).thirdCandidates), "AD");
+    for (int m : {37, 40, 42, 43}) EXPECT_EQ(t.Schedule().MatchAt(m).team2, 0) << m;
 }
 
 // Rows 0 and 1 win all their matches; rows 2 and 3 draw 0:0, and row 3 is
@@ -113,16 +113,16 @@ TEST(Thirds, QualifiedWhileItsGroupIsStillPlaying) {
     Tournament t;
     ThirdOnOnePoint(t, 2);
     ThirdOnOnePoint(t, 3);
-    ASSERT_EQ(t.AnalysisOf(2).thirdPointsMax, 1);
+    ASSERT_EQ(t.Analysis().AnalysisOf(2).thirdPointsMax, 1);
     // Four draws in group A: whatever the two open matches bring, its third has 2 points or more.
     PlayRows(t, 1, 0, 1, 0, 0);
     PlayRows(t, 1, 2, 3, 0, 0);
     PlayRows(t, 1, 0, 2, 0, 0);
     PlayRows(t, 1, 1, 3, 0, 0);
-    ASSERT_FALSE(t.GroupComplete(1));
-    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMin, 2);
-    EXPECT_EQ(t.AnalysisOf(1).thirdPointsMax, 3);
-    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
+    ASSERT_FALSE(t.Standings().GroupComplete(1));
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).thirdPointsMin, 2);
+    EXPECT_EQ(t.Analysis().AnalysisOf(1).thirdPointsMax, 3);
+    EXPECT_EQ(t.Thirds().ThirdStatus(1), Status::Qualified);
 }
 
 TEST(Thirds, EqualBoundsAgainstAGroupWithoutTablesGiveNoStatement) {
@@ -133,29 +133,29 @@ TEST(Thirds, EqualBoundsAgainstAGroupWithoutTablesGiveNoStatement) {
     PlayRows(t, 1, 2, 0, 1, 0);
     for (int r = 0; r < 3; ++r) PlayRows(t, 1, r, 3, 1, 0);
     ThirdOnOnePoint(t, 2);  // surely behind
-    ASSERT_EQ(t.AnalysisOf(1).thirdPointsMin, 6);
+    ASSERT_EQ(t.Analysis().AnalysisOf(1).thirdPointsMin, 6);
     // Group C has not started: its third can end with 6 points too, and it has no tables.
-    EXPECT_EQ(t.AnalysisOf(3).thirdPointsMax, 6);
-    EXPECT_FALSE(t.HasPossibleTables(3));
-    EXPECT_EQ(t.ThirdStatus(1), Status::Unknown);
+    EXPECT_EQ(t.Analysis().AnalysisOf(3).thirdPointsMax, 6);
+    EXPECT_FALSE(t.Analysis().HasPossibleTables(3));
+    EXPECT_EQ(t.Thirds().ThirdStatus(1), Status::Unknown);
     // Once C ends with its third on 1 point too, two thirds are surely behind.
     ThirdOnOnePoint(t, 3);
-    EXPECT_EQ(t.ThirdStatus(1), Status::Qualified);
+    EXPECT_EQ(t.Thirds().ThirdStatus(1), Status::Qualified);
 }
 
 TEST(Thirds, CertainPlacesAndOpenThirdTeams) {
     Tournament t;
     ThirdOnOnePoint(t, 2);
-    const CertainPlaceTeams certain = t.CertainPlaces();
+    const CertainPlaceTeams certain = t.Thirds().CertainPlaces();
     EXPECT_EQ(certain.first[2], 5);
     EXPECT_EQ(certain.second[2], 6);
     EXPECT_EQ(certain.third[2], 8);
     EXPECT_EQ(certain.first[1], 0);
     // Five groups whose thirds may still end on 1 point, all without tables.
-    EXPECT_EQ(t.ThirdStatus(2), Status::Unknown);
-    const GroupList open = t.OpenThirdGroups();
+    EXPECT_EQ(t.Thirds().ThirdStatus(2), Status::Unknown);
+    const GroupList open = t.Thirds().OpenThirdGroups();
     EXPECT_EQ((std::vector<int>{open.begin(), open.end()}), (std::vector<int>{1, 3, 4, 5, 6}));
-    const GroupList teams = t.OpenThirdTeams();
+    const GroupList teams = t.Thirds().OpenThirdTeams();
     EXPECT_EQ((std::vector<int>{teams.begin(), teams.end()}), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 

@@ -75,7 +75,7 @@ class Printouts : public ::testing::Test {
     // (given, or as the sorted list would show them).
     platform::RecordingCanvas PrintGroup(int group, const Rect& page = kA4,
                                          std::vector<std::string> table = {}) {
-        const model::MatchList list = session_.tournament.ListGroupMatches(group, false);
+        const model::MatchList list = session_.tournament.Schedule().ListGroupMatches(group, false);
         const std::vector<int> matches(list.begin(), list.end());
         if (table.empty()) {
             const views::RowBuilder rows(session_);
@@ -117,7 +117,7 @@ TEST_F(Printouts, GroupLaysOutMatchesTableAndStatusFromTheTop) {
     EXPECT_EQ(Find(runs, "Nr.")->origin.y, 3 * 116 + 78);
     EXPECT_EQ(Find(runs, "Nr.")->font.weight, 700);
     // Six match rows under the heading, one normal line apart.
-    const model::MatchList matches = session_.tournament.ListGroupMatches(2, false);
+    const model::MatchList matches = session_.tournament.Schedule().ListGroupMatches(2, false);
     const auto number = [](int m) { return (m < 10 ? " " : "") + std::to_string(m); };
     const TextRun* first = Find(runs, number(*matches.begin()));
     const TextRun* last = Find(runs, number(*(matches.end() - 1)));
@@ -182,7 +182,7 @@ TEST_F(Printouts, GroupStatusLines) {
     for (const Case& c : cases) {
         session_.tournament = model::Tournament{};
         if (c.allDraws) {
-            for (int m : session_.tournament.ListGroupMatches(c.group, false))
+            for (int m : session_.tournament.Schedule().ListGroupMatches(c.group, false))
                 session_.tournament.SetResult(m, 0, 0, -1, -1);
         } else if (c.group != 6) {
             views::testing::Play1994(session_.tournament, 36);

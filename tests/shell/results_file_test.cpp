@@ -38,20 +38,21 @@ int Loser(const model::Match& m) {
 // The team a knockout slot must hold by its source, or -1 when not checked here.
 int Designated(const model::Tournament& t, int match, int source) {
     if (source >= 37 && source <= 50) {
-        const model::Match& from = t.MatchAt(source);
+        const model::Match& from = t.Schedule().MatchAt(source);
         if (!from.HasResult()) return 0;
         return match == 51 ? Loser(from) : Winner(from);
     }
     if (source >= 101 && source <= 112) {
         const int g = (source - 101) / 2 + 1;
-        return (source - 101) % 2 == 0 ? t.GroupWinner(g) : t.GroupRunnerUp(g);
+        return (source - 101) % 2 == 0 ? t.Standings().GroupWinner(g)
+                                       : t.Standings().GroupRunnerUp(g);
     }
     return -1;
 }
 
 void ExpectBracketAgreesWithSources(const model::Tournament& t) {
     for (int m = 37; m <= 52; ++m) {
-        const model::Match& match = t.MatchAt(m);
+        const model::Match& match = t.Schedule().MatchAt(m);
         for (auto [team, source] :
              {std::pair{match.team1, match.source1}, {match.team2, match.source2}}) {
             const int expected = Designated(t, m, source);
@@ -73,14 +74,20 @@ TEST(ResultsFile, RoundTripIsByteExact) {
     ASSERT_EQ(DecodeResults(bytes, loaded), 0);
     EXPECT_EQ(EncodeResults(loaded), bytes);
     for (int m = 1; m <= model::kMatchCount; ++m) {
-        EXPECT_EQ(loaded.MatchAt(m).team1, played.MatchAt(m).team1) << m;
-        EXPECT_EQ(loaded.MatchAt(m).result.goals1, played.MatchAt(m).result.goals1) << m;
-        EXPECT_EQ(loaded.MatchAt(m).result.penalties2, played.MatchAt(m).result.penalties2) << m;
+        EXPECT_EQ(loaded.Schedule().MatchAt(m).team1, played.Schedule().MatchAt(m).team1) << m;
+        EXPECT_EQ(loaded.Schedule().MatchAt(m).result.goals1,
+                  played.Schedule().MatchAt(m).result.goals1)
+            << m;
+        EXPECT_EQ(loaded.Schedule().MatchAt(m).result.penalties2,
+                  played.Schedule().MatchAt(m).result.penalties2)
+            << m;
     }
     for (int g = 1; g <= model::kGroupCount; ++g) {
         for (int r = 0; r < 4; ++r) {
-            EXPECT_EQ(loaded.GroupAt(g).rows[r].points, played.GroupAt(g).rows[r].points);
-            EXPECT_EQ(loaded.GroupAt(g).rows[r].place, played.GroupAt(g).rows[r].place);
+            EXPECT_EQ(loaded.Standings().GroupAt(g).rows[r].points,
+                      played.Standings().GroupAt(g).rows[r].points);
+            EXPECT_EQ(loaded.Standings().GroupAt(g).rows[r].place,
+                      played.Standings().GroupAt(g).rows[r].place);
         }
     }
 }
@@ -90,8 +97,8 @@ TEST(ResultsFile, LayoutOfTheRecords) {
     t.SetResult(1, 2, 0, -1, -1);
     const std::vector<unsigned char> bytes = EncodeResults(t);
     // Match 1: its teams, 2:0, no shoot-out (255), reserved 0.
-    EXPECT_EQ(bytes[0], t.MatchAt(1).team1);
-    EXPECT_EQ(bytes[1], t.MatchAt(1).team2);
+    EXPECT_EQ(bytes[0], t.Schedule().MatchAt(1).team1);
+    EXPECT_EQ(bytes[1], t.Schedule().MatchAt(1).team2);
     EXPECT_EQ(bytes[2], 2);
     EXPECT_EQ(bytes[3], 0);
     EXPECT_EQ(bytes[4], 255);
@@ -134,8 +141,9 @@ TEST(ResultsFile, ChecksEveryByteOnReading) {
         t.SetResult(1, 5, 5, -1, -1);  // must be gone afterwards in every case
         EXPECT_EQ(DecodeResults(bytes, t), d.expected) << d.what;
         if (d.expected != 0) {
-            EXPECT_FALSE(t.MatchAt(1).HasResult()) << d.what << ": left behind a partial load";
-            EXPECT_EQ(t.MatchAt(37).team1, 0) << d.what;
+            EXPECT_FALSE(t.Schedule().MatchAt(1).HasResult())
+                << d.what << ": left behind a partial load";
+            EXPECT_EQ(t.Schedule().MatchAt(37).team1, 0) << d.what;
         }
     }
 }
@@ -145,7 +153,7 @@ TEST(ResultsFile, ShortFileIsAReadError) {
     bytes.pop_back();
     model::Tournament t;
     EXPECT_EQ(DecodeResults(bytes, t), -2);
-    EXPECT_FALSE(t.MatchAt(1).HasResult());
+    EXPECT_FALSE(t.Schedule().MatchAt(1).HasResult());
 }
 
 struct Repair {
@@ -188,7 +196,7 @@ TEST(ResultsFile, ContradictingKnockoutTeamsAreReplaced) {
     bytes[7 * 36] = static_cast<unsigned char>(stored == 1 ? 2 : 1);
     model::Tournament loaded;
     ASSERT_EQ(DecodeResults(bytes, loaded), 0);
-    EXPECT_EQ(loaded.MatchAt(37).team1, played.MatchAt(37).team1);
+    EXPECT_EQ(loaded.Schedule().MatchAt(37).team1, played.Schedule().MatchAt(37).team1);
     ExpectBracketAgreesWithSources(loaded);
 
     // A quarter-final team that contradicts the stored round-of-16 result.
@@ -198,26 +206,26 @@ TEST(ResultsFile, ContradictingKnockoutTeamsAreReplaced) {
     model::Tournament loaded2;
     ASSERT_EQ(DecodeResults(bytes, loaded2), 0);
     ExpectBracketAgreesWithSources(loaded2);
-    EXPECT_EQ(loaded2.MatchAt(45).team1, played.MatchAt(45).team1);
+    EXPECT_EQ(loaded2.Schedule().MatchAt(45).team1, played.Schedule().MatchAt(45).team1);
 }
 
 TEST(ResultsFile, UsaAsRunnerUpOfGroupARestoresTheKickoffs) {
     model::Tournament t;
     // Group A: team 1 is the USA. Let team 2 win everything, the USA second.
-    for (int m : t.ListGroupMatches(1, false)) {
-        const model::Match& match = t.MatchAt(m);
+    for (int m : t.Schedule().ListGroupMatches(1, false)) {
+        const model::Match& match = t.Schedule().MatchAt(m);
         auto strength = [](int team) { return team == 2 ? 3 : team == 1 ? 2 : team == 3 ? 1 : 0; };
         const int s1 = strength(match.team1), s2 = strength(match.team2);
         t.SetResult(m, s1 > s2 ? 1 : 0, s1 > s2 ? 0 : 1, -1, -1);
     }
-    ASSERT_EQ(t.GroupRunnerUp(1), 1);
+    ASSERT_EQ(t.Standings().GroupRunnerUp(1), 1);
     model::Tournament loaded;
     ASSERT_EQ(DecodeResults(EncodeResults(t), loaded), 0);
-    EXPECT_EQ(loaded.MatchAt(38).team2, 1);
-    EXPECT_EQ(loaded.MatchAt(37).hour, 16);
-    EXPECT_EQ(loaded.MatchAt(37).minute, 30);
-    EXPECT_EQ(loaded.MatchAt(38).hour, 13);
-    EXPECT_EQ(loaded.MatchAt(38).minute, 0);
+    EXPECT_EQ(loaded.Schedule().MatchAt(38).team2, 1);
+    EXPECT_EQ(loaded.Schedule().MatchAt(37).hour, 16);
+    EXPECT_EQ(loaded.Schedule().MatchAt(37).minute, 30);
+    EXPECT_EQ(loaded.Schedule().MatchAt(38).hour, 13);
+    EXPECT_EQ(loaded.Schedule().MatchAt(38).minute, 0);
 }
 
 // Whatever the bytes, loading never crashes and leaves a model that agrees
@@ -416,8 +424,8 @@ TEST_F(ResultsFileOnDisk, LoadTellsMissingFromDamaged) {
 TEST_F(ResultsFileOnDisk, DrawnPlacesSurviveARestart) {
     model::Tournament& t = session_.tournament;
     // Group A all drawn 0:0: four level teams, places set by lot.
-    for (int m : t.ListGroupMatches(1, false)) t.SetResult(m, 0, 0, -1, -1);
-    ASSERT_TRUE(t.GroupAwaitsLots(1));
+    for (int m : t.Schedule().ListGroupMatches(1, false)) t.SetResult(m, 0, 0, -1, -1);
+    ASSERT_TRUE(t.Standings().GroupAwaitsLots(1));
     t.DrawLotPlace(3, 1);
     t.DrawLotPlace(1, 2);
     t.DrawLotPlace(4, 3);
@@ -433,8 +441,8 @@ TEST_F(ResultsFileOnDisk, DrawnPlacesSurviveARestart) {
     for (std::size_t i = 0; i < saved.size(); ++i) {
         EXPECT_EQ(reloaded[i], saved[i]) << "byte " << i;
     }
-    EXPECT_EQ(restarted.tournament.GroupWinner(1), 3);
-    EXPECT_EQ(restarted.tournament.GroupRunnerUp(1), 1);
+    EXPECT_EQ(restarted.tournament.Standings().GroupWinner(1), 3);
+    EXPECT_EQ(restarted.tournament.Standings().GroupRunnerUp(1), 1);
 }
 
 TEST(ResultsPath, SplitsAChosenPath) {

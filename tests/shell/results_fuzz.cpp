@@ -22,18 +22,18 @@ void ExpectStable(const model::Tournament& t) {
 void QueryGroups(const model::Tournament& t) {
     for (int g = 1; g <= model::kGroupCount; ++g) {
         for (int p = 0; p < 4; ++p) {
-            (void)t.PossiblePlaces(p, g);
-            (void)t.QualificationStatus(p, g);
+            (void)t.Analysis().PossiblePlaces(p, g);
+            (void)t.Analysis().QualificationStatus(p, g);
         }
-        const int tables = static_cast<int>(t.ListPossibleTables(g).size());
-        for (int e = 0; e < tables; ++e) (void)t.GetExample(g, e);
-        (void)t.ThirdStatus(g);
-        (void)t.PossibleThirdSlots(g);
-        (void)t.GroupNeedsLots(g);
+        const int tables = static_cast<int>(t.Analysis().ListPossibleTables(g).size());
+        for (int e = 0; e < tables; ++e) (void)t.Analysis().GetExample(g, e);
+        (void)t.Thirds().ThirdStatus(g);
+        (void)t.Thirds().PossibleThirdSlots(g);
+        (void)t.Standings().GroupNeedsLots(g);
     }
-    (void)t.CountThirdStatuses();
-    (void)t.CertainPlaces();
-    (void)t.ThirdCandidateGroups();
+    (void)t.Thirds().CountThirdStatuses();
+    (void)t.Thirds().CertainPlaces();
+    (void)t.Thirds().ThirdCandidateGroups();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // match needs a winner.
     for (std::size_t i = shell::kResultsFileSize; i + 3 <= size; i += 3) {
         const int match = data[i] % model::kMatchCount + 1;
-        const model::Match& m = t.MatchAt(match);
+        const model::Match& m = t.Schedule().MatchAt(match);
         if (m.team1 == 0 || m.team2 == 0) continue;
         int goals1 = data[i + 1] % 12, goals2 = data[i + 2] % 12;
         if (goals1 == 11) {
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (goals2 == 11) goals2 = 0;
-        if (!model::Tournament::IsGroupMatch(match) && goals1 == goals2) {
+        if (!model::IsGroupMatch(match) && goals1 == goals2) {
             t.SetResult(match, goals1, goals2, data[i + 1] % 2 == 0 ? 5 : 3, 4);
         } else {
             t.SetResult(match, goals1, goals2, -1, -1);

@@ -24,10 +24,10 @@ RegionalFormat American() {
 // since the start of the tournament.
 TEST(FormatKickoff, EveryPlaceOverTheWholeSchedule) {
     const model::Tournament t;
-    for (int p = 0; p <= t.LastPlaceIndex(); ++p) {
-        const auto& place = t.PlaceAt(p);
+    for (int p = 0; p <= t.Schedule().LastPlaceIndex(); ++p) {
+        const auto& place = t.Schedule().PlaceAt(p);
         for (int m = 1; m <= model::kMatchCount; ++m) {
-            const auto& match = t.MatchAt(m);
+            const auto& match = t.Schedule().MatchAt(m);
             const int minutes = (match.day * 24 + match.hour) * 60 + match.minute +
                                 place.offsetHours * 60 + place.offsetMinutes;
             const int day = minutes / (24 * 60);

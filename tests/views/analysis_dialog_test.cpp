@@ -157,7 +157,7 @@ TEST(AnalysisDialog, MatchesTableAndLines) {
 TEST(AnalysisDialog, StatusLineAboutLots) {
     // Every match 0:0: all four share first place.
     Session draws;
-    for (int m : draws.tournament.ListGroupMatches(2, false))
+    for (int m : draws.tournament.Schedule().ListGroupMatches(2, false))
         draws.tournament.SetResult(m, 0, 0, -1, -1);
     DialogRun run = RunAnalysis(draws, 2, "dump\n" + Press(analysis_id::kClose));
     EXPECT_EQ(Line(Dumps(run.transcript, analysis_id::kName)[0], analysis_id::kStatusLine),
@@ -211,13 +211,13 @@ TEST(AnalysisDialog, FinalTablesRefusals) {
          "box \"Endtabellen\" \"Die Rangfolge steht schon fest.\" OK -> OK\n"},
         {"complete, lots pending",
          [](model::Tournament& t) {
-             for (int m : t.ListGroupMatches(1, false)) t.SetResult(m, 1, 1, -1, -1);
+             for (int m : t.Schedule().ListGroupMatches(1, false)) t.SetResult(m, 1, 1, -1, -1);
          },
          "box \"Analyse\" \"In dieser Gruppe fanden schon alle Spiele statt.\\nDie Rangfolge muß "
          "noch ausgelost werden.\" OK -> OK\n"},
         {"three open matches",
          [](model::Tournament& t) {
-             const model::MatchList all = t.ListGroupMatches(1, false);
+             const model::MatchList all = t.Schedule().ListGroupMatches(1, false);
              for (int i = 0; i < 3; ++i) t.SetResult(all[i], 1, 0, -1, -1);
          },
          "box \"Endtabellen\" \"In dieser Gruppe fanden zu wenige Spiele statt,\\num sinnvolle "
@@ -305,7 +305,7 @@ TEST(AnalysisDialog, OneOpenMatchThreeTablesWithClassMinimalExamples) {
 
 TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
     Session s = GroupEBeforeItsLastMatches();
-    const model::GroupAnalysis& analysis = s.tournament.AnalysisOf(5);
+    const model::GroupAnalysis& analysis = s.tournament.Analysis().AnalysisOf(5);
     ASSERT_GT(analysis.possibleTableCount, 3);
     const int k = 2;
     const DialogRun run =
@@ -317,10 +317,10 @@ TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
     ASSERT_EQ(run.status, 0) << run.transcript;
     const auto shown = Dumps(run.transcript, example_id::kName);
     ASSERT_EQ(shown.size(), 1u);
-    const model::ExampleView ex = s.tournament.GetExample(5, k);
+    const model::ExampleView ex = s.tournament.Analysis().GetExample(5, k);
     const auto& d = shown[0];
     auto nameAt = [&](int position) {
-        return std::string(s.tournament.TeamAt(17 + position).name);
+        return std::string(s.tournament.Schedule().TeamAt(17 + position).name);
     };
     EXPECT_EQ(Line(d, example_id::kFirstTeam1),
               "2641 static \"" + nameAt(ex.firstPosition1) + "\"");
@@ -339,12 +339,13 @@ TEST(AnalysisDialog, TwoOpenMatchesAndDoubleClick) {
     ASSERT_EQ(rows.size(), 4u);
     const model::PossibleTable& table = analysis.possibleTables[k];
     for (int r = 0; r < 4; ++r) {
-        const std::string name = std::string(s.tournament.TeamAt(17 + r).name);
+        const std::string name = std::string(s.tournament.Schedule().TeamAt(17 + r).name);
         bool found = false;
         for (const std::string& row : rows) {
             if (row.find("\t" + name + "\t") == std::string::npos) continue;
             found = true;
-            const std::string current = std::to_string(s.tournament.Standing(5, r).place);
+            const std::string current =
+                std::to_string(s.tournament.Standings().Standing(5, r).place);
             EXPECT_TRUE(row.starts_with(" " + std::to_string(table.places[r]) + "\t(" + current +
                                         ")\t" + name + "\t 3\t"))
                 << row;

@@ -111,7 +111,7 @@ TEST(AnalysisLook, GroupEBeforeItsLastTwoMatches) {
         views::PossibleTablesDialog tables(frame, s, 5);
         Look(tables, "analysis_tables_group_e");
     }
-    const int last = s.tournament.AnalysisOf(5).possibleTableCount - 1;
+    const int last = s.tournament.Analysis().AnalysisOf(5).possibleTableCount - 1;
     {
         views::ExampleTableDialog example(frame, s, 5, 0, last);
         Look(example, "analysis_table_group_e");

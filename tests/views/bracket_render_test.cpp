@@ -147,7 +147,7 @@ TEST(BracketRender, EmptyAndPlayedAtTwoSizes) {
     views::Session empty;
     views::Session played;
     views::testing::Play1994(played.tournament);
-    ASSERT_EQ(views::KnockoutWinner(played.tournament.MatchAt(52)), 5);  // Brasilien
+    ASSERT_EQ(views::KnockoutWinner(played.tournament.Schedule().MatchAt(52)), 5);  // Brasilien
     for (const QSize size : {QSize(), QSize(1920, 1080)}) {
         const std::string suffix = size.isEmpty() ? "default" : "1920";
         SCOPED_TRACE(suffix);

@@ -32,7 +32,7 @@ class FlagDir {
                 .Rectangle(0, 0, 74, 48)
                 .Eof();
             const auto bytes = w.Bytes();
-            std::ofstream(dir_ / std::string(t.TeamFlagFile(team)), std::ios::binary)
+            std::ofstream(dir_ / std::string(t.Schedule().TeamFlagFile(team)), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
         }

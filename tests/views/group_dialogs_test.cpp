@@ -154,7 +154,7 @@ TEST(GroupDialog, StatusLines) {
     model::Tournament undrawn = drawn;
     undrawn.ClearGroupLots(1);  // all 0:0: the four share place 1
     model::Tournament thirdByLot = drawn;
-    thirdByLot.ThirdWinsLot(model::Tournament::TeamAtPosition(1, 2));
+    thirdByLot.ThirdWinsLot(model::TeamAtPosition(1, 2));
     model::Tournament incomplete = decided;
     incomplete.SetResult(1, -1, -1, -1, -1);  // group C loses a result
 
@@ -186,7 +186,7 @@ TEST(GroupDialog, StatusLines) {
     stored.groups[1].places = {1, 1, 3, 4};
     model::Tournament setByUser;
     setByUser.LoadStored(stored);
-    ASSERT_TRUE(setByUser.GroupAwaitsLots(1));
+    ASSERT_TRUE(setByUser.Standings().GroupAwaitsLots(1));
     const GroupStatusLines lines = StatusLinesOf(setByUser, 1);
     for (const std::string& line : {lines.line1, lines.line2}) {
         EXPECT_NE(line, Str(83));
@@ -220,8 +220,8 @@ const std::string kDrawAgainBox =
 
 TEST(GroupDialog, QuestionsBeforeDrawingAGroupAgain) {
     model::Tournament t = model::testing::LevelThirds();
-    t.ThirdWinsLot(model::Tournament::TeamAtPosition(2, 2));
-    ASSERT_NE(t.MatchAt(38).team1, 0);
+    t.ThirdWinsLot(model::TeamAtPosition(2, 2));
+    ASSERT_NE(t.Schedule().MatchAt(38).team1, 0);
     t.SetResult(38, 1, 0, -1, -1);
     const LotsCase cases[] = {
         {"answer CANCEL\n", {kDrawAgainBox}, false},
@@ -240,9 +240,9 @@ TEST(GroupDialog, QuestionsBeforeDrawingAGroupAgain) {
         EXPECT_EQ(Boxes(transcript), c.boxes);
         EXPECT_EQ(seen.lotsOpened, c.opens ? 1 : 0);
         // The drawn places go only when the lots dialog is opened on them.
-        EXPECT_EQ(session.tournament.RankStateOf(1),
+        EXPECT_EQ(session.tournament.Standings().RankStateOf(1),
                   c.opens ? model::RankState::Computed : model::RankState::ByLot);
-        EXPECT_EQ(session.tournament.AnyThirdLot(), !c.opens);
+        EXPECT_EQ(session.tournament.Thirds().AnyThirdLot(), !c.opens);
         EXPECT_EQ(seen.lotsGroup, c.opens ? 1 : 0);
     }
 }
@@ -250,9 +250,9 @@ TEST(GroupDialog, QuestionsBeforeDrawingAGroupAgain) {
 TEST(GroupDialog, QuestionsBeforeAFirstDraw) {
     model::Tournament t = model::testing::LevelThirds();
     t.ClearGroupLots(2);  // group B: all four level again
-    t.ThirdWinsLot(model::Tournament::TeamAtPosition(1, 2));
+    t.ThirdWinsLot(model::TeamAtPosition(1, 2));
     t.SetResult(38, 1, 0, -1, -1);
-    ASSERT_TRUE(t.GroupAwaitsLots(2));
+    ASSERT_TRUE(t.Standings().GroupAwaitsLots(2));
     const LotsCase cases[] = {
         {"answer CANCEL\n", {kThirdsBox}, false},
         {"answer OK\nanswer CANCEL\n", {kThirdsBox, kRoundOf16Box}, false},
@@ -267,7 +267,7 @@ TEST(GroupDialog, QuestionsBeforeAFirstDraw) {
         EXPECT_EQ(Boxes(transcript), c.boxes);
         EXPECT_EQ(seen.lotsOpened, c.opens ? 1 : 0);
         // Only the draw itself changes lots; the questions change nothing.
-        EXPECT_TRUE(session.tournament.AnyThirdLot());
+        EXPECT_TRUE(session.tournament.Thirds().AnyThirdLot());
         EXPECT_EQ(seen.lotsGroup, c.opens ? 2 : 0);
     }
 }
@@ -276,15 +276,15 @@ TEST(GroupDialog, ClosingRefillsTheRoundOf16) {
     // Group A decided by lot behind the model's back: only the closing group
     // dialog brings its winner into match 40.
     model::Tournament t;
-    for (int m : t.ListGroupMatches(1, false)) t.SetResult(m, 0, 0, -1, -1);
+    for (int m : t.Schedule().ListGroupMatches(1, false)) t.SetResult(m, 0, 0, -1, -1);
     for (int position = 0; position < 3; ++position) {
-        t.DrawLotPlace(model::Tournament::TeamAtPosition(1, position), position + 1);
+        t.DrawLotPlace(model::TeamAtPosition(1, position), position + 1);
     }
-    ASSERT_EQ(t.MatchAt(40).team1, 0);
+    ASSERT_EQ(t.Schedule().MatchAt(40).team1, 0);
     Session session = MakeSession(t);
     Seen seen;
     OpenGroup(session, 1, seen, "");
-    EXPECT_EQ(session.tournament.MatchAt(40).team1, model::Tournament::TeamAtPosition(1, 0));
+    EXPECT_EQ(session.tournament.Schedule().MatchAt(40).team1, model::TeamAtPosition(1, 0));
 }
 
 // --- the lots dialog --------------------------------------------------------------------
@@ -298,7 +298,7 @@ std::string Lots(Session& session, int group, const std::string& steps) {
 
 model::Tournament AllDrawn(int group) {
     model::Tournament t;
-    for (int m : t.ListGroupMatches(group, false)) t.SetResult(m, 0, 0, -1, -1);
+    for (int m : t.Schedule().ListGroupMatches(group, false)) t.SetResult(m, 0, 0, -1, -1);
     return t;
 }
 
@@ -321,13 +321,13 @@ TEST(GroupLotsDialog, FourLevelTeamsNeedThreeChoices) {
                   "box \" Ihre Wahl \" \"Griechenland kommt auf Rang 2.\" OKCANCEL -> OK",
                   "box \" Ihre Wahl \" \"Nigeria kommt auf Rang 3.\" OKCANCEL -> OK"}));
     const model::Tournament& t = session.tournament;
-    EXPECT_EQ(t.RankStateOf(4), model::RankState::ByLot);
+    EXPECT_EQ(t.Standings().RankStateOf(4), model::RankState::ByLot);
     for (int position = 0; position < 4; ++position) {
-        EXPECT_EQ(t.Standing(4, position).place, position + 1);
+        EXPECT_EQ(t.Standings().Standing(4, position).place, position + 1);
     }
     // Finished: the winner and runner-up are in the round of 16 at once.
-    EXPECT_EQ(t.GroupWinner(4), model::Tournament::TeamAtPosition(4, 0));
-    EXPECT_EQ(t.GroupRunnerUp(4), model::Tournament::TeamAtPosition(4, 1));
+    EXPECT_EQ(t.Standings().GroupWinner(4), model::TeamAtPosition(4, 0));
+    EXPECT_EQ(t.Standings().GroupRunnerUp(4), model::TeamAtPosition(4, 1));
 }
 
 TEST(GroupLotsDialog, WaysOut) {
@@ -357,10 +357,10 @@ TEST(GroupLotsDialog, WaysOut) {
         Session session = MakeSession(AllDrawn(1));
         const std::string transcript = Lots(session, 1, c.steps);
         EXPECT_EQ(Lines(transcript, "closed ").empty(), c.open);
-        EXPECT_EQ(session.tournament.RankStateOf(1),
+        EXPECT_EQ(session.tournament.Standings().RankStateOf(1),
                   c.drawn ? model::RankState::ByLot : model::RankState::Computed);
         EXPECT_EQ(Lines(transcript, "box ").size(), static_cast<std::size_t>(c.boxes));
-        EXPECT_TRUE(session.tournament.GroupNeedsLots(1));
+        EXPECT_TRUE(session.tournament.Standings().GroupNeedsLots(1));
     }
 }
 

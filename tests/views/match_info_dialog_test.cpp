@@ -79,7 +79,7 @@ std::string Enter(const std::string& g1, const std::string& g2, const std::strin
 }
 
 std::string Stored(const Session& s, int match) {
-    const MatchResult& r = s.tournament.MatchAt(match).result;
+    const MatchResult& r = s.tournament.Schedule().MatchAt(match).result;
     return std::to_string(r.goals1) + ":" + std::to_string(r.goals2) + " " +
            std::to_string(r.penalties1) + ":" + std::to_string(r.penalties2);
 }
@@ -262,7 +262,7 @@ TEST(MatchInfoEntry, ShootOutStandsInParenthesesAfterTheScore) {
               std::string::npos)
         << run.transcript;
     // Team 2 won the shoot-out and goes on.
-    EXPECT_EQ(s.tournament.MatchAt(47).team2, s.tournament.MatchAt(37).team2);
+    EXPECT_EQ(s.tournament.Schedule().MatchAt(47).team2, s.tournament.Schedule().MatchAt(37).team2);
 }
 
 TEST(MatchInfoEntry, TeamsNotYetKnownTakeNoResult) {
@@ -276,7 +276,7 @@ TEST(MatchInfoEntry, TeamsNotYetKnownTakeNoResult) {
         const std::string empty = "  " + std::to_string(field) + " edit \"\"\n";
         EXPECT_NE(run.transcript.find(empty), std::string::npos) << empty << run.transcript;
     }
-    EXPECT_FALSE(s.tournament.MatchAt(52).HasResult());
+    EXPECT_FALSE(s.tournament.Schedule().MatchAt(52).HasResult());
 }
 
 // A confirmation followed by a cancelled warning must not let a later refused
@@ -405,8 +405,8 @@ TEST(MatchInfoWarnings, ReversedRoundOf16WinnerRemovesTheLaterResult) {
     s.tournament.SetResult(47, 1, 0, -1, -1);
     RunDialog(s, 37, Enter("1", "2") + "answer OK\nanswer OK\n");
     EXPECT_EQ(Stored(s, 37), "1:2 -1:-1");
-    EXPECT_FALSE(s.tournament.MatchAt(47).HasResult());
-    EXPECT_EQ(s.tournament.MatchAt(47).team2, s.tournament.MatchAt(37).team2);
+    EXPECT_FALSE(s.tournament.Schedule().MatchAt(47).HasResult());
+    EXPECT_EQ(s.tournament.Schedule().MatchAt(47).team2, s.tournament.Schedule().MatchAt(37).team2);
 }
 
 // Group A (teams 1..4) after lots in every group; match 38 (runners-up of C
@@ -468,11 +468,11 @@ TEST(MatchInfoWarnings, GroupChangesAfterLotsAndRoundOf16Results) {
         model::Tournament& t = s.tournament;
         if (c.thirdLot) t.ThirdWinsLot(3);  // the third of group A
         if (c.roundOf16Result) {
-            ASSERT_GT(t.MatchAt(38).team1, 0);
-            ASSERT_GT(t.MatchAt(38).team2, 0);
+            ASSERT_GT(t.Schedule().MatchAt(38).team1, 0);
+            ASSERT_GT(t.Schedule().MatchAt(38).team2, 0);
             t.SetResult(38, 1, 0, -1, -1);
         }
-        ASSERT_EQ(t.RankStateOf(1), model::RankState::ByLot);
+        ASSERT_EQ(t.Standings().RankStateOf(1), model::RankState::ByLot);
         const DialogRun run = RunDialog(s, 3, Enter("1", "0") + c.answers);  // USA - Schweiz
         const std::string box = "box \"Warnung vor Ergebnisveränderung\" \"";
         std::vector<std::string> texts;
@@ -484,14 +484,15 @@ TEST(MatchInfoWarnings, GroupChangesAfterLotsAndRoundOf16Results) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_TRUE(texts[i].starts_with(c.warnings[i])) << texts[i];
         }
-        EXPECT_EQ(t.MatchAt(3).HasResult() && t.MatchAt(3).result.goals1 == 1, c.stored);
+        EXPECT_EQ(t.Schedule().MatchAt(3).HasResult() && t.Schedule().MatchAt(3).result.goals1 == 1,
+                  c.stored);
         if (c.stored) {
-            EXPECT_EQ(t.RankStateOf(1), model::RankState::Computed);
-            EXPECT_FALSE(t.AnyThirdLot());
+            EXPECT_EQ(t.Standings().RankStateOf(1), model::RankState::Computed);
+            EXPECT_FALSE(t.Thirds().AnyThirdLot());
         } else {
-            EXPECT_EQ(t.RankStateOf(1), model::RankState::ByLot);
-            EXPECT_EQ(t.AnyThirdLot(), c.thirdLot);
-            EXPECT_EQ(t.MatchAt(38).HasResult(), c.roundOf16Result);
+            EXPECT_EQ(t.Standings().RankStateOf(1), model::RankState::ByLot);
+            EXPECT_EQ(t.Thirds().AnyThirdLot(), c.thirdLot);
+            EXPECT_EQ(t.Schedule().MatchAt(38).HasResult(), c.roundOf16Result);
         }
     }
 }
@@ -520,7 +521,7 @@ TEST(MatchInfoWarnings, NewGroupResultWarnsOfNothingButLots) {
     // Group C open again; match 39 (runners-up of F and B) keeps its teams.
     s.tournament.SetResult(1, -1, -1, -1, -1);
     s.tournament.SetResult(39, 2, 1, -1, -1);
-    ASSERT_EQ(s.tournament.FindDependentResult(1), 1);
+    ASSERT_EQ(s.tournament.Schedule().FindDependentResult(1), 1);
     const DialogRun run = RunDialog(s, 1, Enter("1", "0") + "answer OK\n");
     EXPECT_EQ(run.events,
               (EventList{"Ergebniseingabe -> OK", "cursor wait", "cursor normal", "closed 1"}))
@@ -555,7 +556,7 @@ TEST(MatchInfoCursor, WaitCursorWhileAGroupWithOneToThreeOpenMatchesIsRecomputed
 TEST(MatchInfoCursor, KnockoutMatchesNeedNoWaitCursorAndHelpOpensItsTopic) {
     Session s;
     s.tournament = model::testing::DecidedGroupStage();
-    ASSERT_GT(s.tournament.MatchAt(40).team2, 0);
+    ASSERT_GT(s.tournament.Schedule().MatchAt(40).team2, 0);
     const DialogRun run = RunDialog(s, 40, Press(id::kHelp) + Enter("1", "0") + "answer OK\n");
     EXPECT_EQ(run.events, (EventList{"help CONTEXT 620", "Ergebniseingabe -> OK", "closed 1"}))
         << run.transcript;

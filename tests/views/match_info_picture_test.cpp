@@ -206,7 +206,7 @@ TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
         views::Session s;
         s.programDir = dir.Dir();
         if (c.match != 52) s.tournament = model::testing::DecidedGroupStage();
-        ASSERT_EQ(s.tournament.MatchAt(c.match).team1, c.flags.empty() ? 0 : 9);
+        ASSERT_EQ(s.tournament.Schedule().MatchAt(c.match).team1, c.flags.empty() ? 0 : 9);
         const Painted p = Paint(s, c.match, c.width, c.height);
         ASSERT_EQ(p.calls.size(), kPitchCalls + c.flags.size());
         for (std::size_t i = 0; i < c.flags.size(); ++i) {

@@ -123,7 +123,7 @@ class Probe : public Base {
 Session MakeSession(model::Tournament tournament = {}) {
     Session session;
     session.tournament = std::move(tournament);
-    const auto& place = session.tournament.PlaceAt(session.referencePlace);
+    const auto& place = session.tournament.Schedule().PlaceAt(session.referencePlace);
     session.referenceOffsetHours = place.offsetHours;
     session.referenceOffsetMinutes = place.offsetMinutes;
     return session;
@@ -152,7 +152,8 @@ Outcome RunDialog(const std::string& steps, const std::function<void(platform::W
 Outcome RunList(Session& session, const MatchListKind& kind, Record& record,
                 const std::string& steps, Edit edit = {}, int team = 0) {
     const model::MatchList given =
-        team != 0 ? session.tournament.ListTeamGroupMatches(team, false) : model::MatchList{};
+        team != 0 ? session.tournament.Schedule().ListTeamGroupMatches(team, false)
+                  : model::MatchList{};
     return RunDialog(steps, [&](platform::Window& owner) {
         Probe<MatchListDialog> dialog(record, std::move(edit), owner, session, kind, given);
         dialog.Execute();
@@ -362,9 +363,10 @@ TEST(MatchListDialog, RebuiltRowsShowTeamsThatMovedOn) {
     const std::string before = record.atSetup.rows[0];
     const std::string after = record.atClose.rows[0];
     EXPECT_NE(before.find("Sieger aus 43"), std::string::npos) << before;
-    EXPECT_NE(after.find(std::string(t.TeamAt(t.MatchAt(43).team1).name) + "\t" +
-                         std::string(t.TeamAt(t.MatchAt(38).team2).name)),
-              std::string::npos)
+    EXPECT_NE(
+        after.find(std::string(t.Schedule().TeamAt(t.Schedule().MatchAt(43).team1).name) + "\t" +
+                   std::string(t.Schedule().TeamAt(t.Schedule().MatchAt(38).team2).name)),
+        std::string::npos)
         << after;
 }
 

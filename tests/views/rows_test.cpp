@@ -53,8 +53,9 @@ Fixture WithFinalists() {
 
 // "52\tBrasilien\tDeutschland" for the teams of a match.
 std::string Teams(const model::Tournament& t, int match) {
-    return std::to_string(match) + "\t" + std::string(t.TeamAt(t.MatchAt(match).team1).name) +
-           "\t" + std::string(t.TeamAt(t.MatchAt(match).team2).name);
+    return std::to_string(match) + "\t" +
+           std::string(t.Schedule().TeamAt(t.Schedule().MatchAt(match).team1).name) + "\t" +
+           std::string(t.Schedule().TeamAt(t.Schedule().MatchAt(match).team2).name);
 }
 
 TEST(MatchRow, ResultsWithAndWithoutShootOut) {
@@ -99,7 +100,7 @@ TEST(SlotLabel, ThirdSlotsFollowTheRemainingCandidates) {
     // Groups A, C to F end level and are ordered by lot; B's third ends behind them all.
     model::Tournament t;
     for (int m = 1; m <= model::kGroupMatchCount; ++m)
-        if (t.GroupOfMatch(m) != 2) model::testing::Play(t, m, 0, 0);
+        if (t.Schedule().GroupOfMatch(m) != 2) model::testing::Play(t, m, 0, 0);
     for (int g : {1, 3, 4, 5, 6}) {
         for (int p = 0; p < 3; ++p) t.DrawLotPlace(4 * (g - 1) + p + 1, p + 1);
         t.RefreshAfterGroupChange(g);
@@ -173,8 +174,8 @@ TEST(AnalysisRows, PossibleTableAndExamples) {
 TEST(AnalysisRows, AnalysisRowShowsPlacesAndStatus) {
     Fixture f;
     // Group A complete: USA wins all, Schweiz second, Kolumbien third, Rumänien last.
-    for (int m : f.t.ListGroupMatches(1, false)) {
-        const auto& match = f.t.MatchAt(m);
+    for (int m : f.t.Schedule().ListGroupMatches(1, false)) {
+        const auto& match = f.t.Schedule().MatchAt(m);
         f.t.SetResult(m, match.team1 < match.team2 ? 1 : 0, match.team1 < match.team2 ? 0 : 1, -1,
                       -1);
     }
@@ -203,9 +204,10 @@ std::vector<std::string> Fields(const std::string& text) {
 
 TEST(ThirdRow, OpenGroupShowsThePointBounds) {
     Fixture f;
-    const auto& a = f.t.AnalysisOf(2);
+    const auto& a = f.t.Analysis().AnalysisOf(2);
     f.t.SetResult(8, 1, 0, -1, -1);
-    ASSERT_NE(f.t.AnalysisOf(2).thirdPointsMax, f.t.AnalysisOf(2).thirdPointsMin);
+    ASSERT_NE(f.t.Analysis().AnalysisOf(2).thirdPointsMax,
+              f.t.Analysis().AnalysisOf(2).thirdPointsMin);
     const auto fields = Fields(f.At(0).ThirdRow(2).text);
     ASSERT_EQ(fields.size(), 9u);
     EXPECT_EQ(fields[0], "B");
@@ -218,8 +220,8 @@ TEST(ThirdRow, OpenGroupShowsThePointBounds) {
 TEST(ThirdRow, CompleteGroupNeedingLots) {
     Fixture f;
     // Group A all 0:0: four teams share place 1, the third sits at place 1.
-    for (int m : f.t.ListGroupMatches(1, false)) f.t.SetResult(m, 0, 0, -1, -1);
-    ASSERT_TRUE(f.t.GroupNeedsLots(1));
+    for (int m : f.t.Schedule().ListGroupMatches(1, false)) f.t.SetResult(m, 0, 0, -1, -1);
+    ASSERT_TRUE(f.t.Standings().GroupNeedsLots(1));
     const auto fields = Fields(f.At(0).ThirdRow(1).text);
     EXPECT_EQ(fields[1], "........");
     EXPECT_EQ(fields[2], " 0");
@@ -237,13 +239,13 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
     bool sawD = false, sawE = false;
     const int scores[][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {0, 3}};
     model::Tournament base;
-    const auto matches = base.ListGroupMatches(4, false);
+    const auto matches = base.Schedule().ListGroupMatches(4, false);
     for (int code = 0; code < 5 * 5 * 5 * 5 * 5 && !(sawD && sawE); ++code) {
         Fixture f;
         int c = code;
         for (int i = 0; i < 5; ++i, c /= 5)
             f.t.SetResult(matches[i], scores[c % 5][0], scores[c % 5][1], -1, -1);
-        const auto& a = f.t.AnalysisOf(4);
+        const auto& a = f.t.Analysis().AnalysisOf(4);
         if (a.thirdPointsMax != a.thirdPointsMin) continue;
         const auto fields = Fields(f.At(0).ThirdRow(4).text);
         EXPECT_EQ(fields[0], "D");
@@ -261,8 +263,9 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
             EXPECT_EQ(std::stoi(fields[2]), a.bestThird.goalsFor);
             EXPECT_EQ(fields[3], ":");
             EXPECT_EQ(std::stoi(fields[4]), a.bestThird.goalsAgainst);
-            const int third = f.t.CertainPlaces().third[4];
-            EXPECT_EQ(fields[1], third ? std::string(f.t.TeamAt(third).name) : "........");
+            const int third = f.t.Thirds().CertainPlaces().third[4];
+            EXPECT_EQ(fields[1],
+                      third ? std::string(f.t.Schedule().TeamAt(third).name) : "........");
         }
     }
     EXPECT_TRUE(sawD);
@@ -270,8 +273,8 @@ TEST(ThirdRow, FixedPointsWithAndWithoutKnownGoals) {
 }
 
 TEST(Helpers, GroupLetterAndListPosition) {
-    EXPECT_EQ(model::Tournament::GroupLetter(1), 'A');
-    EXPECT_EQ(model::Tournament::GroupLetter(6), 'F');
+    EXPECT_EQ(model::GroupLetter(1), 'A');
+    EXPECT_EQ(model::GroupLetter(6), 'F');
     const std::vector<int> list = {3, 5, 14, 15};
     EXPECT_EQ(views::MatchListPosition(list, 14), 2);
     EXPECT_EQ(views::MatchListPosition(list, 1), -1);

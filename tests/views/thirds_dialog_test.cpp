@@ -135,7 +135,7 @@ Session DrawnWithARoundOf16Result() {
 
 TEST(ThirdsDialog, DrawingAgainAsksAboutTheRoundOf16) {
     Session s = DrawnWithARoundOf16Result();
-    ASSERT_EQ(s.tournament.CountThirdsQualifiedByLot(), 2);
+    ASSERT_EQ(s.tournament.Thirds().CountThirdsQualifiedByLot(), 2);
     const std::string again = Press(d::kLots) + "answer YES\n";
     DialogRun run = RunThirds(s, again + "answer CANCEL\n" + Press(d::kClose));
     ASSERT_EQ(run.status, 0) << run.transcript;
@@ -145,7 +145,7 @@ TEST(ThirdsDialog, DrawingAgainAsksAboutTheRoundOf16) {
               std::string::npos)
         << run.transcript;
     EXPECT_EQ(run.transcript.find("open " + std::string(l::kName)), std::string::npos);
-    EXPECT_EQ(s.tournament.CountThirdsQualifiedByLot(), 2);
+    EXPECT_EQ(s.tournament.Thirds().CountThirdsQualifiedByLot(), 2);
 
     // OK clears the draw and opens the lots; finishing with nothing drawn closes at once.
     run =
@@ -155,7 +155,7 @@ TEST(ThirdsDialog, DrawingAgainAsksAboutTheRoundOf16) {
               std::string::npos)
         << run.transcript;
     EXPECT_NE(run.transcript.find("closed " + std::string(l::kName) + " 2\n"), std::string::npos);
-    EXPECT_FALSE(s.tournament.AnyThirdLot());
+    EXPECT_FALSE(s.tournament.Thirds().AnyThirdLot());
     EXPECT_NE(run.transcript.find("  2533 static \" Unter den drittplazierten Mannschaften muß "
                                   "gelost werden\"\n"),
               std::string::npos)
@@ -169,10 +169,10 @@ TEST(ThirdsDialog, CancellingADrawUndoesItAndTheSlotsFollow) {
         RunThirds(s, Press(d::kLots) + Press(l::kDraw) + "answer OK\n" + Press(l::kDraw) +
                          "answer OK\n" + Press(l::kCancel) + "answer OK\n" + Press(d::kClose));
     ASSERT_EQ(run.status, 0) << run.transcript;
-    EXPECT_FALSE(s.tournament.AnyThirdLot());
+    EXPECT_FALSE(s.tournament.Thirds().AnyThirdLot());
     // Once the dialog has gone, the round of 16 has no third of C, D or E.
     for (int m : {37, 40, 42, 43}) {
-        const int third = s.tournament.MatchAt(m).team2;
+        const int third = s.tournament.Schedule().MatchAt(m).team2;
         EXPECT_TRUE(third == 0 || third == 3 || third == 7) << m << ": " << third;
     }
 }

@@ -121,7 +121,7 @@ class PdfPrintout : public ::testing::TestWithParam<Paper> {
 
     // A group as its dialog prints it: the table rows in order of place.
     fs::path PrintGroup(int group) {
-        const model::MatchList list = session_.tournament.ListGroupMatches(group, false);
+        const model::MatchList list = session_.tournament.Schedule().ListGroupMatches(group, false);
         const std::vector<int> matches(list.begin(), list.end());
         std::vector<std::string> table;
         const views::RowBuilder rows(session_);

@@ -48,9 +48,10 @@ TEST(Pictures, TheModelsFlagsAreTheDrawnFlags) {
     const model::Tournament t;
     std::set<std::string> named;
     for (int team = 1; team <= model::kTeamCount; ++team)
-        named.insert(std::string(t.TeamFlagFile(team)));
-    for (int place = 0; place <= t.LastPlaceIndex(); ++place) {
-        if (!t.PlaceAt(place).name.empty()) named.insert(std::string(t.PlaceAt(place).flagFile));
+        named.insert(std::string(t.Schedule().TeamFlagFile(team)));
+    for (int place = 0; place <= t.Schedule().LastPlaceIndex(); ++place) {
+        if (!t.Schedule().PlaceAt(place).name.empty())
+            named.insert(std::string(t.Schedule().PlaceAt(place).flagFile));
     }
     EXPECT_EQ(named, Names(FlagPictures()));
     for (const auto& name : named) EXPECT_TRUE(fs::exists(fs::path(TW_APP_DIR) / name)) << name;
