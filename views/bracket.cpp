@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <vector>
 
 #include "resources/resources.h"
 #include "resources/string_ids.h"
@@ -206,9 +205,7 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
             x += w + w / 9;
         }
         const std::span<const int> matches(layout.matches.data(), layout.count);
-        std::vector<int> measured(matches.begin(), matches.end());
-        if (layout.matches[0] == kFinal) measured.push_back(kThirdPlaceMatch);
-        const int widest = column.Widest(measured, c == 0);
+        const int widest = column.Widest(matches, c == 0);
         column.Draw(matches, layout.heading, c == 0, top, x, y, g, d, w, widest, boxes, k);
         if (layout.matches[0] != kFinal) continue;
 
@@ -232,8 +229,11 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
         // A printed column writes its heading first, empty here, which still
         // takes one bold line.
         if (printing) y3 += tb;
+        // Only this box measures the final's texts too; the final's own box
+        // stays as wide as its own teams.
         const int third[] = {kThirdPlaceMatch};
-        column.Draw(third, 0, false, top, x, y3, g3, 0, w, widest, boxes, k);
+        const int widestThird = std::max(widest, column.Widest(third, false));
+        column.Draw(third, 0, false, top, x, y3, g3, 0, w, widestThird, boxes, k);
         const int y51 = y3 + g3 / 2;
         // The column step left the normal font selected: the label is placed
         // as the champions' are, a bold line above, but not set in bold.

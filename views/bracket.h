@@ -21,7 +21,8 @@ inline constexpr std::array<int, kBracketBoxCount> kBracketOrder = {40, 39, 41, 
                                                                     48, 46, 47, 45, 50, 49, 52, 51};
 
 // A drawn match and the rectangle that answers the mouse over it: both its
-// team lines, as wide as the widest team text of its column.
+// team lines, as wide as the widest team text of its column; the match for
+// third place, drawn in the final's column, measures the final's texts too.
 struct BracketBox {
     int match = 0;
     platform::Rect rect;
