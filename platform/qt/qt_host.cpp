@@ -378,9 +378,13 @@ void QtWindowHost::SetCurSel(int id, int index) {
         c->list->setCurrentRow(-1);
         return;
     }
+    // As a list box: the top row moves only as far as shows the selected row,
+    // so a top row set just before stands whenever the row is visible from it.
+    const int top = TopIndex(id);
     c->list->setCurrentRow(index);
-    c->pendingTop = -1;  // the selected row is to be visible, whatever was asked before
-    if (shown_) c->list->scrollToItem(c->list->item(index));
+    const int rows = VisibleRows(*c->list);
+    c->pendingTop = rules::ClampTop(rules::TopShowing(top, index, rows), c->list->count(), rows);
+    if (shown_) ApplyScroll(*c);
     if (c->edit != nullptr) {
         QSignalBlocker blockEdit(c->edit);
         c->edit->setText(c->list->item(index)->text());

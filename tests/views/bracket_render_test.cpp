@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -224,6 +225,37 @@ TEST(TeamsRender, CyanWithTheFlagInItsArea) {
         }
     });
     EXPECT_EQ(session.currentTeam, 24);
+}
+
+// The list starts two rows above the current team, as far as the last page
+// stays full: Deutschland (team 9) is the third row shown.
+TEST(TeamsRender, ListStartsTwoRowsAboveTheCurrentTeam) {
+    namespace id = resources::ids::wmuu04;
+    struct Case {
+        int team;
+        int top;  // -1: the last page, full
+    };
+    for (const Case c : {Case{9, 6}, Case{1, 0}, Case{3, 0}, Case{24, -1}}) {
+        SCOPED_TRACE("team " + std::to_string(c.team));
+        views::Session session;
+        session.currentTeam = c.team;
+        platform::FrameWindow frame(Services(), "Test", 0, "");
+        views::TeamsDialog dialog(frame, session);
+        WhileShown(dialog, QSize(), [&](QWidget* top) {
+            (void)top;
+            const platform::qt::ControlEntry* entry = HostOf(dialog).Find(id::kTeams);
+            ASSERT_NE(entry, nullptr);
+            QListWidget* list = entry->list;
+            const int shown =
+                list->viewport()->height() / list->visualItemRect(list->item(0)).height();
+            const int expected = c.top >= 0 ? c.top : model::kTeamCount - shown;
+            EXPECT_EQ(list->itemAt(QPoint(2, 2)), list->item(expected));
+            EXPECT_EQ(HostOf(dialog).TopIndex(id::kTeams), expected);
+            EXPECT_EQ(HostOf(dialog).CurSel(id::kTeams), c.team - 1);
+            EXPECT_TRUE(
+                list->viewport()->rect().contains(list->visualItemRect(list->item(c.team - 1))));
+        });
+    }
 }
 
 // Every team's own flag from the program directory: something other than the

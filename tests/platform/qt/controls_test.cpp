@@ -153,6 +153,55 @@ TEST(QtListBoxTest, TopRowSetBeforeTheDialogIsShownHolds) {
     dialog.Execute();
 }
 
+// Rows the list shows at once, as the user sees them.
+int ShownRows(QListWidget* list) {
+    return list->viewport()->height() / list->visualItemRect(list->item(0)).height();
+}
+
+// As a list box: selecting a row that is visible from the top row keeps that
+// top row; a row outside the page moves it just as far as shows the row. A
+// top row set before the dialog is shown counts the same.
+TEST(QtListBoxTest, SelectionKeepsTheTopRowWhileTheRowIsVisible) {
+    ScriptedDialog dialog(Sys(), "TEST_CONTROLS", [](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        auto* list = ControlOf<QListWidget>(d, kPlain);
+        EXPECT_EQ(h.TopIndex(kPlain), 6);
+        EXPECT_EQ(list->itemAt(QPoint(2, 2)), list->item(6));
+        EXPECT_EQ(h.CurSel(kPlain), 8);
+
+        const int v = ShownRows(list);
+        ASSERT_GE(v, 3);
+        struct Case {
+            int top;
+            int select;
+            int expectedTop;
+        };
+        const Case cases[] = {
+            {10, 11, 10},          // inside the page
+            {10, 10 + v - 1, 10},  // its last row
+            {10, 10, 10},          // its first row
+            {10, 10 + v, 11},      // one below: one row on
+            {10, 9, 9},            // one above: one row back
+            {10, 39, 40 - v},      // far below: the row at the bottom
+            {20, 2, 2},            // far above: the row at the top
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.top) + " / " + std::to_string(c.select));
+            h.SetTopIndex(kPlain, c.top);
+            h.SetCurSel(kPlain, c.select);
+            EXPECT_EQ(h.TopIndex(kPlain), c.expectedTop);
+            EXPECT_EQ(list->itemAt(QPoint(2, 2)), list->item(c.expectedTop));
+            EXPECT_EQ(h.CurSel(kPlain), c.select);
+        }
+    });
+    dialog.onSetup = [](ScriptedDialog& d) {
+        for (int i = 1; i <= 40; ++i) d.Host().AddString(kPlain, std::to_string(i));
+        d.Host().SetTopIndex(kPlain, 6);
+        d.Host().SetCurSel(kPlain, 8);
+    };
+    dialog.Execute();
+}
+
 QPoint RowCentre(QListWidget* list, int row) {
     return list->visualItemRect(list->item(row)).center();
 }
