@@ -37,6 +37,12 @@ constexpr int kIdCancel = resources::ids::kCancel;
 constexpr int kNotifyClicked = 0;
 constexpr int kListSelChange = 1;
 constexpr int kListDblClick = 2;
+// A notifying list box also tells when the user moves the focus onto it or
+// away from it (Tab, a click, a mnemonic): first the list that loses it, then
+// the one that gains it. A focus the program sets, or that comes back when a
+// window over the dialog closes, is not told.
+constexpr int kListSetFocus = 4;
+constexpr int kListKillFocus = 5;
 constexpr int kEditChange = 0x300;
 // Scroll bars tell only of their arrows: the up (or left) arrow and the down (or
 // right) arrow, once per step, repeated while held. They keep no position of

@@ -47,8 +47,9 @@ class GroupsOverviewDialog : public platform::Dialog {
     void OpenStep(int group);
 
     Session& session_;
-    // The group "&Bearbeiten" opens: the list whose selection changed last
-    // (the separator aside), or the group the group dialog showed last.
+    // The group "&Bearbeiten" opens: the list that last reported anything,
+    // its focus included (the separator aside), or the group the group dialog
+    // showed last.
     int currentGroup_ = 1;
     // The list that last reported a notification and the row it had then.
     int lastGroup_ = 1;

@@ -163,6 +163,8 @@ class HeadlessServices::WindowStep {
     void Scroll();
     void Key();
     ControlState* FocusedListBox() const;
+    void MoveFocus(int to) const;
+    void TellFocus(int id, int code) const;
     void MoveSelection(ControlState& list, int by);
     void Mouse();
     void Close();
@@ -488,7 +490,7 @@ ControlState& HeadlessServices::WindowStep::Reach(int id) const {
     if (c == nullptr) NoControl(id);
     if (!c->visible) Fail("control " + std::to_string(id) + " is hidden");
     if (!c->enabled) Fail("control " + std::to_string(id) + " is disabled");
-    if (c->kind != Control::Static && c->kind != Control::GroupBox) open_.host.SetFocus(id);
+    if (c->kind != Control::Static && c->kind != Control::GroupBox) MoveFocus(id);
     return *c;
 }
 
@@ -569,7 +571,7 @@ void HeadlessServices::WindowStep::Key() {
         if (dialog_ || *key != platform::Key::F1) Fail("`menu` only with F1 in the main window");
         open_.window.OnMenuIdle(true);
     } else if (dialog_ && *key == platform::Key::Tab) {
-        open_.host.FocusNextTabStop(shift);
+        MoveFocus(open_.host.NextTabStop(shift));
     } else if (dialog_ && *key == platform::Key::Return) {
         const int id = open_.host.ReturnButtonId();
         const ControlState* button = open_.host.Find(id);
@@ -589,6 +591,23 @@ ControlState* HeadlessServices::WindowStep::FocusedListBox() const {
     if (!dialog_) return nullptr;
     ControlState* c = open_.host.Find(open_.host.FocusId());
     return c != nullptr && c->kind == Control::ListBox ? c : nullptr;
+}
+
+// The user moves the focus: a notifying list box that loses it says so, then
+// one that gains it.
+void HeadlessServices::WindowStep::MoveFocus(int to) const {
+    const int from = open_.host.FocusId();
+    if (to == from) return;
+    TellFocus(from, kListKillFocus);
+    open_.host.SetFocus(to);
+    TellFocus(to, kListSetFocus);
+}
+
+void HeadlessServices::WindowStep::TellFocus(int id, int code) const {
+    const ControlState* c = open_.host.Find(id);
+    if (c == nullptr || c->kind != Control::ListBox) return;
+    if ((c->style & resources::style::kNotify) == 0 || open_.host.Ended()) return;
+    open_.window.Command(id, code);
 }
 
 // The arrow keys in a list box move its selection one row, as far as there

@@ -303,7 +303,7 @@ void HeadlessWindowHost::FocusFirstTabStop() {
     }
 }
 
-void HeadlessWindowHost::FocusNextTabStop(bool backwards) {
+int HeadlessWindowHost::NextTabStop(bool backwards) const {
     const int n = static_cast<int>(controls_.size());
     int at = -1;
     for (int i = 0; i < n; ++i) {
@@ -312,10 +312,10 @@ void HeadlessWindowHost::FocusNextTabStop(bool backwards) {
     for (int step = 1; step <= n; ++step) {
         const int i = ((at + (backwards ? -step : step)) % n + n) % n;
         if (TakesTabStop(controls_[static_cast<std::size_t>(i)])) {
-            focus_ = controls_[static_cast<std::size_t>(i)].id;
-            return;
+            return controls_[static_cast<std::size_t>(i)].id;
         }
     }
+    return focus_;
 }
 
 int HeadlessWindowHost::ReturnButtonId() const {

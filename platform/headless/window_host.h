@@ -116,9 +116,10 @@ class HeadlessWindowHost : public WindowHost {
     // The id RETURN sends: the default push button's, else the OK id.
     int DefaultButtonId() const;
     // Focus as a dialog gives it: to the first tab stop that is shown and
-    // enabled, unless the dialog has set it itself; TAB moves it on.
+    // enabled, unless the dialog has set it itself. TAB moves it on to the
+    // control NextTabStop names (the focused one when there is no other).
     void FocusFirstTabStop();
-    void FocusNextTabStop(bool backwards);
+    int NextTabStop(bool backwards) const;
     // RETURN presses the push button that has the focus, else the default one.
     int ReturnButtonId() const;
     const ControlState* Find(int id) const;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -128,6 +129,13 @@ void MakeEdit(const ControlSource& s, ControlEntry& entry) {
     entry.edit = edit;
 }
 
+// Whether the user moved the focus: the window system's own moves (a window
+// over the dialog opening or closing, the program's calls) are not told.
+bool UserFocusMove(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 // One user action, one notification. A window may answer a new selection by
 // selecting another row (the groups overview passes over its separator); the
 // item view then reports the row of the key once more before it is done with
@@ -160,6 +168,11 @@ class SelectionReport final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            UserFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+            notify_(event->type() == QEvent::FocusIn ? kListSetFocus : kListKillFocus);
+        }
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::MouseButtonPress:

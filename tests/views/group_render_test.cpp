@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/list_rows.h"
 #include "platform/qt/qt_host.h"
@@ -159,37 +160,56 @@ TEST(GroupRender, Overview) {
     });
 }
 
-// The arrow keys of the desktop's list box pass over the separator as the
-// user travels: down from "Alle" to the first team, up from it to "Alle";
-// the answer to each key stays selected.
+// The overview with the groups it opens recorded instead of shown.
+class RecordingOverview : public views::GroupsOverviewDialog {
+  public:
+    using GroupsOverviewDialog::GroupsOverviewDialog;
+    std::vector<int> groups;
+    std::vector<int> teams;
+
+  protected:
+    int OpenGroup(int group) override {
+        groups.push_back(group);
+        return group;
+    }
+    void OpenTeam(int team) override { teams.push_back(team); }
+};
+
+// The keys as the user presses them: from button A five times Tab, over list
+// A, button B, list B and button C, to list C, which tells that it has the
+// focus and so is the list last touched. The arrow keys then pass over the
+// separator as the user travels: down from "Alle" to the first team at once,
+// up from it to "Alle"; the answer to each key stays selected. Enter opens
+// the matches of the team selected, on "Alle" group C.
 TEST(GroupRender, OverviewArrowKeys) {
     namespace id = resources::ids::wmuu03;
     views::Session session;
     Desktop desktop;
     platform::FrameWindow frame(desktop.services, "Test", 0, "");
-    views::GroupsOverviewDialog dialog(frame, session);
-    Render(dialog, "groups_overview_keys", [](QtWindowHost& host) {
-        QListWidget* list = host.Find(id::GroupList(3))->list;
-        list->setFocus();
+    RecordingOverview dialog(frame, session);
+    Render(dialog, "groups_overview_keys", [&](QtWindowHost& host) {
         auto press = [&](Qt::Key key) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
             QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(list, &down);
+            QApplication::sendEvent(focus, &down);
             QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(list, &up);
+            QApplication::sendEvent(focus, &up);
             QCoreApplication::processEvents();
         };
+        QListWidget* list = host.Find(id::GroupList(3))->list;
+        ASSERT_EQ(QApplication::focusWidget(), host.Find(id::GroupButton(1))->widget);
+        for (int i = 0; i < 5; ++i) press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
         struct Step {
             Qt::Key key;
             int row;
             const char* button;
         };
-        // The list last touched is A's, so the first move down in C
-        // returns to "Alle"; from then on C is the list last touched.
         const Step steps[] = {
-            {Qt::Key_Down, 0, "Alle"},     {Qt::Key_Down, 2, "Deutschland"},
-            {Qt::Key_Up, 0, "Alle"},       {Qt::Key_Down, 2, "Deutschland"},
-            {Qt::Key_Down, 3, "Bolivien"}, {Qt::Key_Up, 2, "Deutschland"},
-            {Qt::Key_Up, 0, "Alle"},
+            {Qt::Key_Down, 2, "Deutschland"}, {Qt::Key_Up, 0, "Alle"},
+            {Qt::Key_Down, 2, "Deutschland"}, {Qt::Key_Down, 3, "Bolivien"},
+            {Qt::Key_Up, 2, "Deutschland"},
         };
         for (const Step& step : steps) {
             press(step.key);
@@ -197,7 +217,13 @@ TEST(GroupRender, OverviewArrowKeys) {
             EXPECT_EQ(list->currentRow(), step.row) << step.button;
             EXPECT_EQ(host.Text(id::GroupButton(3)), step.button);
         }
+        press(Qt::Key_Return);
+        press(Qt::Key_Up);
+        EXPECT_EQ(host.Text(id::GroupButton(3)), "Alle");
+        press(Qt::Key_Return);
     });
+    EXPECT_EQ(dialog.teams, std::vector<int>{model::TeamAtPosition(3, 0)});
+    EXPECT_EQ(dialog.groups, std::vector<int>{3});
 }
 
 // Group E after the real group stage: all four on 4 points.

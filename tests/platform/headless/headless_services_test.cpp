@@ -110,6 +110,10 @@ TEST(HeadlessServices, DialogStepsReachTheirHandlers) {
         {"select 102 -1", "  100 static \"list 1 sel -1\"\n"},
         {"dblclick 102 3", "  100 static \"list 2 sel 3\"\n"},
         {"select 103 1", "  100 static \"\"\n"},  // a list without the notify style is silent
+        // Tab takes the focus from the list the selection gave it to: the list tells.
+        {"select 102 2\nkey TAB", "  100 static \"list 5 sel 2\"\n"},
+        {"select 102 2\nkey TAB shift", "  100 static \"list 5 sel 2\"\n"},
+        {"select 103 1\nkey TAB", "  100 static \"\"\n"},
         {"select 104 1", "  100 static \"combo 1 Dallas\"\n"},
         {"check 105 1\ncheck 105 0", "  100 static \"check off\"\n"},
         {"scroll 106 up\nscroll 106 up\nscroll 106 down", "  100 static \"scroll 1\"\n"},

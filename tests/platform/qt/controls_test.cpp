@@ -229,12 +229,57 @@ TEST(QtListBoxTest, UserSelectionAndDoubleClickNotifyOnlyWithTheNotifyStyle) {
             EXPECT_EQ(h.CurSel(kQuiet), 1);
         },
         &commands);
-    // Click: selection; double click: selection (the press) then the double click;
-    // the arrow key: selection. The quiet list says nothing.
-    const std::vector<std::pair<int, int>> expected = {{kPlain, kListSelChange},
-                                                       {kPlain, kListSelChange},
-                                                       {kPlain, kListDblClick},
-                                                       {kPlain, kListSelChange}};
+    // The first click takes the focus from the first list (the dialog gave it,
+    // so it was not told) onto this one, then selects; double click: selection
+    // (the press) then the double click; the arrow key: selection. The quiet
+    // list says nothing, also not when the click takes the focus away.
+    const std::vector<std::pair<int, int>> expected = {
+        {kSorted, kListKillFocus}, {kPlain, kListSetFocus}, {kPlain, kListSelChange},
+        {kPlain, kListSelChange},  {kPlain, kListDblClick}, {kPlain, kListSelChange},
+        {kPlain, kListKillFocus}};
+    EXPECT_EQ(commands, expected);
+}
+
+// A notifying list tells when the user moves the focus onto it or away: Tab
+// and Shift+Tab, a click. What the dialog or the program does with the focus,
+// and the focus leaving and coming back with a window over the dialog, is not
+// told; the quiet list never tells.
+TEST(QtListBoxTest, UserFocusMovesAreToldByNotifyingLists) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            for (const char* row : {"eins", "zwei"}) h.AddString(kPlain, row);
+            auto* sorted = ControlOf<QListWidget>(d, kSorted);
+            auto* plain = ControlOf<QListWidget>(d, kPlain);
+            auto* quiet = ControlOf<QListWidget>(d, kQuiet);
+            ASSERT_TRUE(sorted->hasFocus());  // the dialog's first tab stop
+            QTest::keyClick(sorted, Qt::Key_Tab);
+            ASSERT_TRUE(plain->hasFocus());
+            QTest::keyClick(plain, Qt::Key_Tab);
+            ASSERT_TRUE(quiet->hasFocus());
+            QTest::keyClick(quiet, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_TRUE(plain->hasFocus());
+            WhenShown([] {
+                const ShownBox shown = ShownMessageBox();
+                ASSERT_FALSE(shown.buttons.empty());
+                shown.buttons.front()->click();
+            });
+            Sys().MessageBox(&d, "Ein Hinweis.", "Hinweis", kMbOk);
+            QApplication::processEvents();
+            EXPECT_TRUE(plain->hasFocus());
+            h.SetFocus(kSorted);
+            ASSERT_TRUE(sorted->hasFocus());
+            Click(plain->viewport(), RowCentre(plain, 1));
+            EXPECT_TRUE(plain->hasFocus());
+        },
+        &commands);
+    const std::vector<std::pair<int, int>> expected = {
+        {kSorted, kListKillFocus}, {kPlain, kListSetFocus},  // Tab
+        {kPlain, kListKillFocus},                            // Tab to the quiet list
+        {kPlain, kListSetFocus},                             // Shift+Tab back
+        {kSorted, kListKillFocus}, {kPlain, kListSetFocus},  // the click
+        {kPlain, kListSelChange}};
     EXPECT_EQ(commands, expected);
 }
 
@@ -278,8 +323,11 @@ TEST(QtComboBoxTest, ListChoiceShowsInTheFieldAndNotifies) {
             EXPECT_EQ(h.CurSel(kCombo), 0);
         },
         &commands);
-    const std::vector<std::pair<int, int>> expected = {
-        {kCombo, kListSelChange}, {kCombo, kListSelChange}, {kCombo, kListDblClick}};
+    // The click takes the focus from the first list, which tells it.
+    const std::vector<std::pair<int, int>> expected = {{kSorted, kListKillFocus},
+                                                       {kCombo, kListSelChange},
+                                                       {kCombo, kListSelChange},
+                                                       {kCombo, kListDblClick}};
     EXPECT_EQ(commands, expected);
 }
 
@@ -328,9 +376,11 @@ TEST(QtScrollBarTest, ArrowsNotifyLineUpAndDownAndTheBarStaysPut) {
             QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, 2));
         },
         &commands);
+    // The click on the arrow takes the focus from the first list, which tells it.
     const std::vector<std::pair<int, int>> expected = {
         {kHours, kScrollLineDown}, {kHours, kScrollLineDown}, {kHours, kScrollLineDown},
-        {kHours, kScrollLineUp},   {kMinutes, kScrollLineUp}, {kHours, kScrollLineUp}};
+        {kHours, kScrollLineUp},   {kMinutes, kScrollLineUp}, {kSorted, kListKillFocus},
+        {kHours, kScrollLineUp}};
     EXPECT_EQ(commands, expected);
 }
 
