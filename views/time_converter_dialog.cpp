@@ -159,8 +159,10 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
     dc.Save();
     dc.SelectBrush(platform::SolidBrush(platform::kCyan));
     dc.SelectPen(platform::NullPen());
+    // Without an outline a rectangle leaves its right and bottom edges out; one
+    // more pixel each way makes the bands meet, with no yellow line between.
     for (const platform::Rect& band : bands)
-        dc.Rectangle(band.left, band.top, band.right, band.bottom);
+        dc.Rectangle(band.left, band.top, band.right + 1, band.bottom + 1);
     dc.Restore();
 
     const model::Tournament& t = session_.tournament;

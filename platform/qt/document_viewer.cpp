@@ -106,11 +106,13 @@ bool DocumentViewer::Open(const QString& path, QWidget* owner) {
     // The keyboard goes back to the owner when this closes.
     QWidget* back = owner != nullptr ? owner->window() : QApplication::activeWindow();
     if (back != nullptr && back != this) returnTo_ = back;
+    const bool opening = !isVisible();
     if (!placed_) {
         move(PlaceBeside(size(), owner));
         placed_ = true;
     }
     show();
+    if (opening) FitOnScreenWhenShown(this, owner);
     raise();
     activateWindow();
     return true;

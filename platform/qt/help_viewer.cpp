@@ -115,11 +115,13 @@ void HelpViewer::Show(const std::string& path, HelpCommand command, int context,
     // The keyboard goes back to the owner when this closes.
     QWidget* back = owner != nullptr ? owner->window() : QApplication::activeWindow();
     if (back != nullptr && back != this) returnTo_ = back;
-    if (!isVisible()) {
+    const bool opening = !isVisible();
+    if (opening) {
         if (!place_) place_ = PlaceBeside(frameGeometry().size(), owner);
         move(*place_);
     }
     show();
+    if (opening) FitOnScreenWhenShown(this, owner);
     raise();
     activateWindow();
 }

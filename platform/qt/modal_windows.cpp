@@ -1,6 +1,7 @@
 #include "platform/qt/modal_windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -71,6 +72,72 @@ QPoint PlaceBeside(const QSize& size, const QWidget* owner) {
         if (left.left() >= area.left()) r = left;
     }
     return KeptInside(r, area).topLeft();
+}
+
+QRect FittedInside(const QRect& frame, const QMargins& margins, const QSize& minimum,
+                   const QRect& area) {
+    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize client = (frame.size() - extra).boundedTo(area.size() - extra).expandedTo(minimum);
+    QRect r(frame.topLeft(), client + extra);
+    // Too big even at its minimum: its top left corner, with the title, shows.
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() - r.width() + 1)));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
+    return r;
+}
+
+namespace {
+
+QMargins FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+void Fit(QWidget* window, const QWidget* owner) {
+    QMargins margins = FrameMargins(window);
+    // Until the window system has framed the window, the owner's frame is the
+    // best guess of what it will add.
+    if (margins.isNull() && owner != nullptr) margins = FrameMargins(owner->window());
+    const QRect client = window->geometry();
+    const QRect frame = client.marginsAdded(margins);
+    const QRect fitted = FittedInside(frame, margins, window->minimumSize(), ScreenArea(owner));
+    const QSize size = fitted.size().shrunkBy(margins);
+    if (size != window->size()) window->resize(size);
+    if (fitted.topLeft() != frame.topLeft()) window->move(fitted.topLeft());
+}
+
+// Fits the window once more when the window system has put its frame round it,
+// which it may do a while after the window is shown.
+class FrameWatch final : public QObject {
+  public:
+    FrameWatch(QWidget* window, const QWidget* owner) : QObject(window), owner_(owner) {
+        window->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { deleteLater(); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            !FrameMargins(window).isNull()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            Fit(window, owner_);
+        }
+        return false;
+    }
+
+  private:
+    QPointer<const QWidget> owner_;
+};
+
+}  // namespace
+
+void FitOnScreenWhenShown(QWidget* window, const QWidget* owner) {
+    Fit(window, owner);
+    if (FrameMargins(window).isNull()) new FrameWatch(window, owner);
+    QTimer::singleShot(0, window,
+                       [window, owner = QPointer<const QWidget>(owner)] { Fit(window, owner); });
 }
 
 FocusReturn::FocusReturn(QWidget* owner) {

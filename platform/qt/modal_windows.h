@@ -2,6 +2,7 @@
 // What every window that opens over another one shares: where it goes on the
 // screen, and the keyboard going back to where it was once it has ended.
 
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +26,19 @@ void PlaceWhenShown(QWidget* window, const QWidget* owner, std::optional<QPoint>
 // The place for a window of size `size` beside owner: right of it if there is
 // room, else left of it, else as far right as the screen allows.
 QPoint PlaceBeside(const QSize& size, const QWidget* owner);
+
+// The frame of a window that may shrink, made to lie wholly in area: the part
+// of it the window system adds (margins round the client) counted in, the
+// client shrunk where the whole does not fit, never below minimum, then moved
+// inside (a frame too big even so keeps its top left corner on the area).
+QRect FittedInside(const QRect& frame, const QMargins& margins, const QSize& minimum,
+                   const QRect& area);
+
+// A top-level window of a size of its own (the viewers): now bounded by its
+// owner's screen as far as is known before it is shown, and once it is shown
+// and its frame is known, shrunk and moved once more so that it opens wholly
+// on the screen.
+void FitOnScreenWhenShown(QWidget* window, const QWidget* owner);
 
 // Remembers the window that has the keyboard and the control in it that has
 // the focus; when it goes out of scope (the modal window on top has ended) that

@@ -38,6 +38,20 @@ int VisibleRows(const QListWidget& list) {
     return std::max(1, (list.height() - 2 * list.frameWidth()) / std::max(1, row));
 }
 
+// A disabled edit reads as the platform's do: its text dark grey on the window
+// colour. The style's own disabled text, pale grey on a pale field, can hardly
+// be read. The grey lies 40 % of the way from the text to the window colour,
+// so that a dark palette gets a light grey.
+void ReadableWhenDisabled(QPalette& palette) {
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    auto mix = [](int from, int to) { return from + (to - from) * 2 / 5; };
+    const QColor grey(mix(text.red(), window.red()), mix(text.green(), window.green()),
+                      mix(text.blue(), window.blue()));
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+}
+
 }  // namespace
 
 QWidget* FocusTarget(const ControlEntry& c) {
@@ -519,6 +533,7 @@ void QtWindowHost::ApplyColors() {
                 palette.setColor(QPalette::Base, ToQColor(colors.brush.color));
             }
         }
+        if (c.kind == Control::Edit) ReadableWhenDisabled(palette);
         if (target->palette() != palette) target->setPalette(palette);
         if (target->autoFillBackground() != fill) target->setAutoFillBackground(fill);
     }

@@ -185,6 +185,7 @@ int QtServices::Run(FrameWindow& main) {
     // centred on the main window where it really is.
     frame.move(PlaceOver(frame.size(), nullptr, std::nullopt));
     frame.show();
+    FitOnScreenWhenShown(&frame, nullptr);
     frame.Client()->setFocus();
     // Set-up runs once the window is on screen, inside the loop, so that it may
     // open dialogs and even end the program.

@@ -24,7 +24,7 @@ constexpr ControlTemplate kControls[] = {
     {Static,     -1,                "v",           127, 107,   8,  8},
     {Static,     -1,                "Tore",        157, 107,  22,  8},
     {Static,     -1,                "Punkte",      201, 107,  28,  8},
-    {ListBox,    id::kTable,        "",              7, 116, 204, 34, kSortedRows},
+    {ListBox,    id::kTable,        "",              7, 116, 232, 34, kSortedRows},
     {Static,     id::kStatusLine1,  "",              7, 159, 170, 10},
     {Static,     id::kStatusLine2,  "",              7, 172, 170, 10},
     {PushButton, id::kEdit,         "&Bearbeiten", 247,  14,  50, 14, kButton},

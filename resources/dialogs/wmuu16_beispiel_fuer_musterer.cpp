@@ -15,8 +15,8 @@ constexpr ControlTemplate kControls[] = {
     // kind      id                 text                                           x    y   cx  cy  style
     {Static,     id::kTitle,        "",                                            7,   6, 233, 10},
     {Static,     -1,                "Platz",                                       9,  20,  33,  8, kCentered},
-    {Static,     -1,                "neu",                                         9,  29,  14,  8},
-    {Static,     -1,                "(akt.)",                                     24,  29,  18,  8},
+    {Static,     -1,                "neu",                                         7,  29,  13,  8},
+    {Static,     -1,                "(akt.)",                                     21,  29,  19,  8},
     {Static,     -1,                "Mannschaft",                                 42,  29,  50,  8},
     {Static,     -1,                "Sp",                                         97,  29,  12,  8},
     {Static,     -1,                "Tore",                                      115,  29,  20,  8},

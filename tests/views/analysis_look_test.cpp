@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -77,6 +78,32 @@ void Look(platform::Dialog& dialog, const std::string& name,
                         problems.lines.push_back("label " + std::to_string(c.id) + " \"" +
                                                  label->text().toStdString() + "\" cut off");
                     }
+                }
+            }
+            // Headings side by side on one line stay at least a blank apart,
+            // so that two never read as one word.
+            std::vector<const QLabel*> heads;
+            for (QLabel* label : top->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty() &&
+                    (label->alignment() & Qt::AlignHCenter) == 0 &&
+                    (label->alignment() & Qt::AlignRight) == 0) {
+                    heads.push_back(label);
+                }
+            }
+            std::sort(heads.begin(), heads.end(), [](const QLabel* a, const QLabel* b) {
+                return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+            });
+            for (std::size_t i = 0; i + 1 < heads.size(); ++i) {
+                const QLabel* a = heads[i];
+                const QLabel* b = heads[i + 1];
+                if (a->y() != b->y()) continue;
+                const QFontMetrics metrics(a->font());
+                const int end =
+                    a->x() + a->contentsRect().left() + metrics.horizontalAdvance(a->text());
+                const int start = b->x() + b->contentsRect().left();
+                if (start - end < metrics.horizontalAdvance(QLatin1Char(' '))) {
+                    problems.lines.push_back("\"" + a->text().toStdString() + "\" runs into \"" +
+                                             b->text().toStdString() + "\"");
                 }
             }
             for (std::size_t i = 0; i < rects.size(); ++i) {

@@ -265,6 +265,14 @@ TEST(GroupRender, GroupAfterTheRealGroupStage) {
                 const int column = TextLeft(*table, 0, kColumns[h]);
                 EXPECT_NEAR(headLeft, column, 2 * unit) << heads[h]->text().toStdString();
             }
+            // And no heading sticks out past the table's right edge.
+            const QRect tableRect = table->list->geometry();
+            for (const QLabel* head : heads) {
+                const QFontMetrics metrics(head->font());
+                const int textRight =
+                    LabelText(head).left() + metrics.horizontalAdvance(head->text());
+                EXPECT_LE(textRight, tableRect.right()) << head->text().toStdString();
+            }
         });
     }
 }

@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "views/clock_dialog.h"
 #include "views/time_converter_dialog.h"
 #include "views/time_zone_dialog.h"
+#include "views/zone_dialogs.h"
 
 namespace {
 
@@ -51,6 +55,8 @@ struct Rendered {
         QRect needed;  // the text's box when wrapped into the label's width
     };
     std::vector<Label> labels;
+    qreal dpr = 1.0;           // device pixels per logical pixel
+    std::vector<QRect> edits;  // the disabled edits, in device pixels
 
     QRgb At(double x, double y) const {
         return image.pixel(static_cast<int>(std::lround(x * scale)),
@@ -77,7 +83,14 @@ Rendered Render(platform::Dialog& dialog, const char* png,
             }
             out.image = host.Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             out.scale = static_cast<double>(out.image.width()) / dialog.Template()->cx;
+            out.dpr = out.image.devicePixelRatio();
             for (const platform::qt::ControlEntry& c : host.Controls()) {
+                if (c.edit != nullptr && !c.edit->isEnabled()) {
+                    const QRect g = c.edit->geometry();
+                    out.edits.emplace_back(qRound(g.x() * out.dpr), qRound(g.y() * out.dpr),
+                                           qRound(g.width() * out.dpr),
+                                           qRound(g.height() * out.dpr));
+                }
                 auto* label = qobject_cast<QLabel*>(c.widget);
                 if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
                 const QFontMetrics metrics(label->font());
@@ -155,6 +168,63 @@ TEST(ZoneDialogsLook, ConverterBandsAndFlags) {
     // Deutschland's flag on cyan, the USA's on yellow.
     EXPECT_GT(Painted(r, 190, 15, 275, 70, kCyan), 100);
     EXPECT_GT(Painted(r, 190, 80, 275, 135, kYellow), 100);
+
+    // The bands meet: the last pixel row or column of each, where it borders
+    // another band or the dialog's edge, is cyan too, not a yellow line.
+    namespace id = resources::ids::wmuu091;
+    const double logical = r.image.width() / r.dpr / dialog.Template()->cx;
+    const platform::Rect from = views::ScaledArea(*dialog.Template(), id::kFromGround, logical);
+    const platform::Rect to = views::ScaledArea(*dialog.Template(), id::kToGround, logical);
+    const platform::Rect flag = views::ScaledArea(*dialog.Template(), id::kFromFlag, logical);
+    const int width = static_cast<int>(r.image.width() / r.dpr);
+    const int height = static_cast<int>(r.image.height() / r.dpr);
+    auto cyanAt = [&](int x, int y) {  // every device pixel of a logical one
+        const int d = static_cast<int>(r.dpr);
+        for (int dy = 0; dy < d; ++dy)
+            for (int dx = 0; dx < d; ++dx)
+                if (r.image.pixel(x * d + dx, y * d + dy) != kCyan) return false;
+        return true;
+    };
+    struct Seam {
+        const char* where;
+        int x0, y0, x1, y1;  // a line of logical pixels, both ends included
+    };
+    const Seam seams[] = {
+        {"over the from-place", 0, from.top - 1, width - 1, from.top - 1},
+        {"left of it", from.left - 1, from.top, from.left - 1, from.bottom - 1},
+        {"under the band left of it", 0, from.bottom - 1, from.left - 1, from.bottom - 1},
+        {"under the band right of it", from.right, from.bottom - 1, flag.left - 2, from.bottom - 1},
+        {"over the to-place", 0, to.top - 1, width - 1, to.top - 1},
+        {"at the right edge", width - 1, 0, width - 1, to.top - 1},
+        {"at the bottom edge", 0, height - 1, width - 1, height - 1},
+    };
+    for (const Seam& seam : seams) {
+        int yellow = 0;
+        for (int y = seam.y0; y <= seam.y1; ++y)
+            for (int x = seam.x0; x <= seam.x1; ++x) yellow += !cyanAt(x, y);
+        EXPECT_EQ(yellow, 0) << seam.where;
+    }
+
+    // The from-time is shown in disabled edits (hour, ":", minute, " Uhr"),
+    // which read as the platform's: their text dark grey, clearly apart from
+    // the field, which has the window colour.
+    ASSERT_EQ(r.edits.size(), 4u);
+    const QRgb window = QApplication::palette().color(QPalette::Active, QPalette::Window).rgb();
+    for (const QRect& edit : r.edits) {
+        const QRect inside = edit.adjusted(edit.width() / 8, edit.height() / 4, -edit.width() / 8,
+                                           -edit.height() / 4);
+        int darkest = 255;
+        std::map<QRgb, int> count;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                darkest = std::min(darkest, qGray(r.image.pixel(x, y)));
+                ++count[r.image.pixel(x, y)];
+            }
+        const auto field = std::max_element(count.begin(), count.end(),
+                                            [](auto& a, auto& b) { return a.second < b.second; });
+        EXPECT_EQ(field->first, window) << "the field of the edit at " << edit.x();
+        EXPECT_LE(darkest, qGray(window) - 120) << "pale text in the edit at " << edit.x();
+    }
 }
 
 TEST(ZoneDialogsLook, ClockLabelsOnTheirCities) {

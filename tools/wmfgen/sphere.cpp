@@ -41,14 +41,22 @@ Vec3 SphereView::Rotate(const Vec3& v) const {
     return {Dot(rotation[0], v), Dot(rotation[1], v), Dot(rotation[2], v)};
 }
 
-P SphereView::Project(const Vec3& v) const {
-    Vec3 r = Rotate(v);
+P SphereView::Page(const Vec3& r) const {
     double x = r[0], y = r[1];
-    if (r[2] < 0) {
-        double len = std::hypot(x, y);
-        if (len > 0) x /= len, y /= len;
+    const double len = std::hypot(x, y);
+    if (r[2] < 0 && len > 0) x /= len, y /= len;
+    if (bulge > 0 && len > 0) {
+        const double sine = std::min(1.0, std::hypot(x, y));
+        const double angle = std::atan2(len, std::max(0.0, r[2])) / (kPi / 2);
+        const double shown = (1 - bulge) * sine + bulge * angle;
+        x *= shown / sine;
+        y *= shown / sine;
     }
     return {centre.x + radius * x, centre.y - radius * y};
+}
+
+P SphereView::Project(const Vec3& v) const {
+    return Page(Rotate(v));
 }
 
 Path SphereView::ClipOutline(const std::vector<Vec3>& outline) const {
@@ -69,9 +77,7 @@ Path SphereView::ClipOutline(const std::vector<Vec3>& outline) const {
         }
     }
     Path out;
-    auto page = [&](const Vec3& v) {
-        return P{centre.x + radius * v[0], centre.y - radius * v[1]};
-    };
+    auto page = [&](const Vec3& v) { return Page(v); };
     for (std::size_t i = 0; i < kept.size(); ++i) {
         out.push_back(page(kept[i].v));
         const auto& next = kept[(i + 1) % kept.size()];
@@ -98,7 +104,7 @@ SphereView LookAt(P centre, double radius, double lat, double lon) {
     Vec3 north{0, 0, 1};
     Vec3 right = Normalize(Cross(north, forward));
     Vec3 up = Cross(forward, right);
-    return {centre, radius, {right, up, forward}};
+    return {centre, radius, {right, up, forward}, 0};
 }
 
 void DrawFootball(Painter& p, P centre, double radius, double outlineWidth, double turn) {
@@ -129,7 +135,7 @@ void DrawFootball(Painter& p, P centre, double radius, double outlineWidth, doub
     std::tie(up, front) = tilt(up, front, 14);
     std::tie(side, front) = tilt(side, front, -10);
     std::tie(side, up) = tilt(side, up, turn);
-    SphereView view{centre, radius, {side, up, front}};
+    SphereView view{centre, radius, {side, up, front}, 0.85};
 
     auto face = [&](const Vec3& dir, std::size_t count) {
         Vec3 n = Normalize(dir);
@@ -143,17 +149,20 @@ void DrawFootball(Painter& p, P centre, double radius, double outlineWidth, doub
             return std::atan2(Dot(a, e2), Dot(a, e1)) < std::atan2(Dot(b, e2), Dot(b, e1));
         });
         // Edges bent onto the sphere, so the faces bulge as on a real ball.
-        Path outline;
+        std::vector<Vec3> outline;
         bool anyVisible = false;
         for (std::size_t i = 0; i < count; ++i) {
             const int steps = 8;
             for (int s = 0; s < steps; ++s) {
                 Vec3 q = Normalize(Lerp(near[i], near[(i + 1) % count], double(s) / steps));
                 anyVisible = anyVisible || view.Visible(q);
-                outline.push_back(view.Project(q));
+                outline.push_back(q);
             }
         }
-        return anyVisible ? outline : Path{};
+        // A face over the rim is cut there and follows the rim's arc, so that
+        // it reaches the outer ring: no chord inside the ring leaves a white
+        // crescent or a second outline.
+        return anyVisible ? view.ClipOutline(outline) : Path{};
     };
 
     p.Outline(kBlack, outlineWidth);

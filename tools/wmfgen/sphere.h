@@ -1,5 +1,6 @@
 #pragma once
-// Orthographic drawing of shapes on a sphere, shared by the ball, the globe
+// Drawing of shapes on a sphere (orthographic, or widened near the rim for the
+// ball), shared by the ball, the globe
 // and the logo: points behind the sphere are moved onto its rim, so a face or
 // a continent that crosses the rim is cut off by the round outline, not by a
 // chord.
@@ -18,8 +19,15 @@ struct SphereView {
     P centre;
     double radius;
     std::array<Vec3, 3> rotation;  // rows
+    // 0 draws the sphere as seen from afar; towards 1 the band near the rim is
+    // widened (a point's distance from the centre goes from the sine of its
+    // angle to the view towards the angle itself), so that no face shows there
+    // as a thin crescent nor an edge as a second ring beside the outline.
+    double bulge = 0;
 
     Vec3 Rotate(const Vec3& v) const;
+    // Where a rotated point of the unit sphere stands on the page.
+    P Page(const Vec3& rotated) const;
     // The page point of a model point on the unit sphere, moved to the rim when hidden.
     P Project(const Vec3& v) const;
     bool Visible(const Vec3& v) const { return Rotate(v)[2] > 0; }

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "platform/qt/document_viewer.h"
 #include "platform/qt/help_viewer.h"
 #include "test_support.h"
 
@@ -103,6 +106,35 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"TooBig", {-10, 10, 900, 700}, {0, 0, 800, 600}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct FitCase {
+    const char* name;
+    QRect frame;
+    QRect expected;
+    QRect area = QRect(0, 0, 800, 600);
+};
+
+class QtFittedInsideTest : public ::testing::TestWithParam<FitCase> {};
+
+// A frame with a title bar of 20 and edges of 2 round a client of at least
+// 100 × 80.
+TEST_P(QtFittedInsideTest, ShrinksTheClientSoThatTheWholeFrameFits) {
+    EXPECT_EQ(
+        FittedInside(GetParam().frame, QMargins(2, 20, 2, 2), QSize(100, 80), GetParam().area),
+        GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, QtFittedInsideTest,
+    ::testing::Values(FitCase{"FitsAndStays", {10, 10, 524, 622 - 40}, {10, 10, 524, 582}},
+                      FitCase{"TooHighMovesUpAndShrinks", {200, 200, 524, 622}, {200, 0, 524, 600}},
+                      FitCase{"BelowTheBottomMovesUp", {200, 500, 524, 300}, {200, 300, 524, 300}},
+                      FitCase{"TooWideAndTooHigh", {-5, -5, 1000, 900}, {0, 0, 800, 600}},
+                      FitCase{"NeverBelowTheMinimum",
+                              {40, 30, 300, 300},
+                              {10, 10, 104, 102},
+                              QRect(10, 10, 90, 70)}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(QtPlacementTest, ADialogOpensCentredOnItsOwnerOrWhereItsTemplateSays) {
     ScriptedDialog outer(Sys(), "TEST_DEFAULT", [](ScriptedDialog& d) {
         QWidget* owner = HostOf(d).Top();
@@ -137,6 +169,36 @@ TEST(QtPlacementTest, ADialogOverAnOwnerAtTheScreensEdgeStaysOnTheScreen) {
         inner.Execute();
     });
     outer.Execute();
+}
+
+// Whatever the screen, the viewers open wholly on it, shrunk if they must
+// be (the suite runs this once more at scale 2, where the screen is smaller
+// than the help window's own size).
+TEST(QtPlacementTest, HelpAndDocumentsOpenWhollyOnTheScreen) {
+    Sys();
+    QWidget owner;
+    owner.resize(150, 100);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.move(screen.right() - 160, screen.bottom() - 110);
+    owner.show();
+    HelpViewer help;
+    help.Show("/nicht/da.hlp", HelpCommand::Index, 0, &owner);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(help.frameGeometry()); }, 1000))
+        << help.frameGeometry().width() << "x" << help.frameGeometry().height() << " at "
+        << help.frameGeometry().x() << "," << help.frameGeometry().y();
+    help.Show("/nicht/da.hlp", HelpCommand::Quit, 0);
+    DocumentViewer document;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("LIESMICH.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Zeile\r\n");
+    file.close();
+    ASSERT_TRUE(document.Open(path, &owner));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(document.frameGeometry()); }, 1000))
+        << document.frameGeometry().width() << "x" << document.frameGeometry().height();
+    document.close();
 }
 
 TEST(QtPlacementTest, HelpOpensBesideItsOwnerAndKeepsItsPlace) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -115,6 +116,32 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
         }
         EXPECT_NEAR(left.left + left.right, half - 1, 4) << "ball not centred in its half";
         EXPECT_NEAR(right.left + right.right, half + w - 1, 4) << "globe not centred in its half";
+        // The ball's patches reach its outer ring: going in from the ring on
+        // any radius, no face edge runs beside the ring with a thin white
+        // crescent between them (which reads as a second outline).
+        {
+            const double cx = (left.left + left.right) / 2.0, cy = (left.top + left.bottom) / 2.0;
+            const double radius = left.Width() / 2.0;
+            auto dark = [&](double r, double a) {
+                const QRgb c = image.pixel(static_cast<int>(std::lround(cx + r * std::cos(a))),
+                                           static_cast<int>(std::lround(cy + r * std::sin(a))));
+                return qGray(c) < 128;
+            };
+            int thin = 0, longestThin = 0;  // in steps of 3 degrees
+            for (int step = 0; step < 360; step += 3) {
+                const double a = step * 3.14159265358979 / 180;
+                double r = radius;
+                while (r > 0 && !dark(r, a)) r -= 0.5;  // onto the ring
+                while (r > 0 && dark(r, a)) r -= 0.5;   // through it
+                double white = 0;
+                while (r > 0 && !dark(r, a)) r -= 0.5, white += 0.5;
+                // An edge meets the ring at a corner of white that narrows to
+                // nothing; a crescent stays thin over a long part of the ring.
+                thin = white < radius * 0.04 ? thin + 1 : 0;
+                longestThin = std::max(longestThin, thin);
+            }
+            EXPECT_LT(longestThin, 4) << "a thin white crescent or an edge beside the ball's ring";
+        }
         EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
         EXPECT_EQ(image.pixel(w - 1, h - 1), qRgb(0, 255, 0));
         EXPECT_EQ(image.pixel(half, h / 2), qRgb(0, 255, 0)) << "pictures touch in the middle";
