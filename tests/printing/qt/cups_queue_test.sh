@@ -14,7 +14,7 @@ for tool in /usr/sbin/cupsd /usr/sbin/lpadmin pdfinfo pdftotext pdftoppm; do
 done
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[[ -x $backend && -f $ppd ]] || skip "printer-driver-cups-pdf is not installed"
+[[ -e $backend && -f $ppd ]] || skip "printer-driver-cups-pdf is not installed"
 [[ $(id -u) == 0 ]] || skip "cups-pdf writes its files only when the server runs as root"
 
 dir=$(mktemp -d /tmp/tw-cups.XXXXXX)
