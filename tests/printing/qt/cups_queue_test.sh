@@ -107,7 +107,7 @@ while IFS=$'\t' read -r -a job; do
   got=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
   [[ $got == "$pages" ]] || fail "'$title': expected $pages pages, got '$got'"
   if [[ -n ${TW_SCREENSHOT_DIR:-} ]]; then
-    pdftoppm -r 50 -png "$pdf" "$TW_SCREENSHOT_DIR/cups-${name%.pdf}"
+    pdftoppm -r 50 -png "$pdf" "$TW_SCREENSHOT_DIR/cups-${name%.pdf}" 2>/dev/null
   fi
   # Where cups-pdf keeps the text, each page's words are there; where it
   # keeps only glyphs, each page has ink at least.
@@ -121,7 +121,7 @@ while IFS=$'\t' read -r -a job; do
     kept="no text kept"
   fi
   for ((page = 1; page <= ${got:-0}; ++page)); do
-    pdftoppm -r 20 -gray -singlefile -f $page -l $page "$pdf" "$dir/page"  # PGM: three header lines, then bytes
+    pdftoppm -r 20 -gray -singlefile -f $page -l $page "$pdf" "$dir/page" 2>/dev/null  # PGM: three header lines, then bytes
     header=$(head -n 3 "$dir/page.pgm" | wc -c)
     dark=$(tail -c +$((header + 1)) "$dir/page.pgm" | od -An -v -tu1 |
            tr -s ' ' '\n' | awk '$1 != "" && $1 < 128 {n++} END {print n+0}')
