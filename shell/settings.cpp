@@ -35,6 +35,10 @@ bool DirectoryWritable(const std::string& dir) {
     return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
+constexpr std::string_view kExecutableName = "turnierwart";
+// PREFIX/lib/turnierwart and PREFIX/lib/<multiarch>/turnierwart.
+constexpr int kMaxLevelsBelowPrefix = 3;
+
 // Lines end in CR LF, LF or a lone CR; a UTF-8 byte order mark in front is
 // what some editors write and means nothing here.
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -78,12 +82,28 @@ void SetDefaults(views::Session& session) {
 
 }  // namespace
 
-std::string SettingsPath(const std::string& programDir) {
-    return SettingsPath(programDir, DirectoryWritable(programDir));
+bool InstalledProgramDirectory(const std::string& programDir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path program = fs::path(programDir.empty() ? "." : programDir) / kExecutableName;
+    fs::path folder = fs::absolute(program, error).parent_path();
+    if (error) return false;
+    for (int level = 0; level < kMaxLevelsBelowPrefix && folder.has_relative_path(); ++level) {
+        folder = folder.parent_path();
+        const fs::path link = folder / "bin" / kExecutableName;
+        // Root may write anywhere, so writability cannot tell an installed copy.
+        if (fs::equivalent(link, program, error) && !error) return true;
+    }
+    return false;
 }
 
-std::string SettingsPath(const std::string& programDir, bool programDirWritable) {
-    if (programDirWritable) return programDir + "wm1994.ini";
+std::string SettingsPath(const std::string& programDir) {
+    return SettingsPath(programDir,
+                        !InstalledProgramDirectory(programDir) && DirectoryWritable(programDir));
+}
+
+std::string SettingsPath(const std::string& programDir, bool besideProgram) {
+    if (besideProgram) return programDir + "wm1994.ini";
     const std::string config = ConfigDirectory();
     return config.empty() ? programDir + "wm1994.ini" : config + "wm1994.ini";
 }

@@ -12,10 +12,15 @@
 
 namespace shell {
 
-// Where wm1994.ini lives: the program directory, unless that cannot be written
-// (an installed program), then the user's configuration directory.
+// Where wm1994.ini lives: the program directory where the program runs from
+// where it was built (or from a copy of that folder that can be written), the
+// user's configuration directory for an installed program, whoever runs it.
 std::string SettingsPath(const std::string& programDir);
-std::string SettingsPath(const std::string& programDir, bool programDirWritable);
+std::string SettingsPath(const std::string& programDir, bool besideProgram);
+
+// True when the program directory is the program folder of an installed
+// prefix: a folder above it holds bin/turnierwart, which is this program.
+bool InstalledProgramDirectory(const std::string& programDir);
 
 // Reads wm1994.ini into the session; a missing or damaged file gives all six
 // defaults. Values out of range are replaced as the file's rules say.

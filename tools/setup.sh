@@ -4,6 +4,7 @@
 #   tools/setup.sh test   runs the whole test suite, once plainly and once under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer, and
 #                         checks the formatting of the sources
+#   tools/setup.sh package  writes the Debian package build/turnierwart_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,9 @@ packages=(
   libwmf-bin fonts-urw-base35                  # wmf2svg checks the pictures; libwmf and the printouts' serif need these fonts
   libwps-tools                                 # wps2text reads the manual back
   poppler-utils                                # pdfinfo, pdftotext, pdftoppm read the printouts back
+  cups-daemon cups-client printer-driver-cups-pdf  # a private CUPS server and a PDF queue the printouts go through
+  dpkg-dev file                                # the Debian package: dpkg-shlibdeps computes its dependencies, with file's help
+  lintian appstream                            # the package's test checks it with lintian and appstreamcli
 )
 
 missing=()
@@ -71,8 +75,18 @@ case "$mode" in
        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     tools/check-format.sh
     ;;
+  package)
+    # The default build type, with the program and the files beside it alone;
+    # CPack installs them under /usr into the package (data/package).
+    configure build
+    cmake --build build -j "$jobs" --target turnierwart tw_data
+    (cd build && cpack -G DEB)
+    deb=build/turnierwart_$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)_$(dpkg --print-architecture).deb
+    [ -f "$deb" ] || { echo "setup.sh: cpack wrote no $deb" >&2; exit 1; }
+    echo "$deb"
+    ;;
   *)
-    echo "usage: tools/setup.sh run|test" >&2
+    echo "usage: tools/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac

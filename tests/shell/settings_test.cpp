@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/files.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -169,6 +171,57 @@ TEST(Settings, UnwritableProgramDirectoryUsesTheConfigurationDirectory) {
     else
         ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
     ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+// An installed copy keeps its settings in the configuration directory even
+// where its folder can be written (root runs it): the program folder of a
+// prefix, found by the prefix's bin/turnierwart being this program. A folder
+// that only looks like one, or a copy of the build folder, keeps them beside it.
+TEST(Settings, InstalledProgramWritesIntoTheConfigurationDirectory) {
+    namespace fs = std::filesystem;
+    const testsupport::TempDir root("tw-prefix");
+    struct Layout {
+        const char* what;
+        const char* programDir;  // below the temporary folder
+        const char* link;        // bin/turnierwart, empty for none
+        const char* target;      // what the link points to
+        bool installed;
+    };
+    const Layout layouts[] = {
+        {"multiarch library directory", "usr/lib/x86_64-linux-gnu/turnierwart",
+         "usr/bin/turnierwart", "../lib/x86_64-linux-gnu/turnierwart/turnierwart", true},
+        {"plain library directory", "opt/lib/turnierwart", "opt/bin/turnierwart",
+         "../lib/turnierwart/turnierwart", true},
+        {"build folder", "build/app", "", "", false},
+        {"link to another program", "other/lib/turnierwart", "other/bin/turnierwart",
+         "../lib/turnierwart/wm-scenario", false},
+        {"prefix too far above", "deep/lib/a/b/turnierwart", "deep/bin/turnierwart",
+         "../lib/a/b/turnierwart/turnierwart", false},
+    };
+    const std::string savedXdg =
+        std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    for (const Layout& layout : layouts) {
+        const fs::path dir = root / layout.programDir;
+        fs::create_directories(dir);
+        for (const char* file : {"turnierwart", "wm-scenario"}) {
+            std::ofstream((dir / file).string()) << "x";
+        }
+        if (*layout.link != '\0') {
+            fs::create_directories((root / layout.link).parent_path());
+            fs::create_symlink(layout.target, root / layout.link);
+        }
+        const std::string programDir = dir.string() + "/";
+        EXPECT_EQ(shell::InstalledProgramDirectory(programDir), layout.installed) << layout.what;
+        const std::string expected = layout.installed
+                                         ? (root / "config/turnierwart/wm1994.ini").string()
+                                         : programDir + "wm1994.ini";
+        EXPECT_EQ(shell::SettingsPath(programDir), expected) << layout.what;
+    }
+    if (savedXdg.empty())
+        ::unsetenv("XDG_CONFIG_HOME");
+    else
+        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
 }
 
 TEST(Settings, MonthBeforeDayFromTheShortDateFormat) {
