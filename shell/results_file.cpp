@@ -213,9 +213,13 @@ std::string RecoverableCopy(const views::Session& session) {
     const SaveNames names = SaveNamesOf(session);
     std::string best;
     long long bestTime = 0;
+    const long long resultsTime = platform::ModificationTime(names.target);
     for (const std::string& copy : {names.temporary, names.backup}) {
         if (!HoldsValidResults(copy)) continue;
         const long long time = platform::ModificationTime(copy);
+        // An older file of that name is the user's own, not a save that
+        // did not finish.
+        if (copy == names.temporary && resultsTime != 0 && time <= resultsTime) continue;
         if (best.empty() || time > bestTime) {
             best = copy;
             bestTime = time;
@@ -226,7 +230,7 @@ std::string RecoverableCopy(const views::Session& session) {
 
 bool SaveResults(const views::Session& session, platform::FileSystem& files) {
     const SaveNames names = SaveNamesOf(session);
-    platform::Replacement replacement{names.target, names.temporary, names.backup};
+    platform::Replacement replacement{names.target, names.backup};
     // Only a valid file is worth a backup: a damaged one must not push out
     // the last good backup.
     if (!HoldsValidResults(names.target)) replacement.backup.clear();
