@@ -199,4 +199,65 @@ TEST_F(Startup, ResultsSavedUnderANameAreOpenedAtTheNextStart) {
     EXPECT_NE(transcript.find("[turnier.dat]"), std::string::npos) << transcript;
 }
 
+// "Speichern unter" onto a name that cannot take the file: the name the
+// caption shows stays current for "Speichern" and for the settings, and the
+// place itself is left as it was.
+TEST_F(Startup, FailedSaveAsKeepsThePreviousName) {
+    struct Case {
+        const char* what;
+        std::string target;
+        bool asksToOverwrite;  // the name holds a regular file already
+    };
+    const Case cases[] = {
+        {"missing folder", "<programDir>/fehlt/x.dat", false},
+        {"device", "/dev/null", false},
+        {"file of the system", "/proc/version", true},
+        {"folder", "<programDir>/ordner", false},
+        {"300 characters", "<programDir>/" + std::string(296, 'n') + ".dat", false},
+    };
+    const std::string entered =
+        "command 201\nselect 1201 0\nkey RETURN\ntype 1111 \"3\"\n"
+        "type 1112 \"3\"\ncommand 1\nanswer OK\ncommand 2\n";
+    for (const Case& c : cases) {
+        for (bool saveAfterwards : {true, false}) {
+            const std::string context =
+                std::string(c.what) + (saveAfterwards ? ", then Speichern" : ", then Nein");
+            fs::remove_all(dir_);
+            fs::create_directories(dir_ / "ordner");
+            Write("wm.dat", Encoded(WithResults()));
+            Write("wm1994.ini", "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
+            const std::string proc = Read("/proc/version");
+            std::string script = "start\ncommand 2\n" + entered + "command 104\nfile \"" +
+                                 c.target + "\"\n" + (c.asksToOverwrite ? "answer OK\n" : "") +
+                                 "answer OK\n";
+            // Saving goes to wm.dat, which exists: the question for the current file.
+            script += saveAfterwards ? "command 103\nanswer OK\nclose\n" : "close\nanswer NO\n";
+            const std::string transcript = Run(script);
+            EXPECT_NE(transcript.find("\"Die Ergebnisse konnten nicht gespeichert werden.\""),
+                      std::string::npos)
+                << context << transcript;
+            // The caption never changed after the start.
+            std::size_t captions = 0;
+            for (std::size_t at = transcript.find("\ncaption "); at != std::string::npos;
+                 at = transcript.find("\ncaption ", at + 1)) {
+                ++captions;
+            }
+            EXPECT_EQ(captions, 1u) << context << transcript;
+            EXPECT_EQ(Read("wm1994.ini"), "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n") << context;
+            model::Tournament changed = WithResults();
+            changed.SetResult(1, 3, 3, -1, -1);
+            EXPECT_EQ(Read("wm.dat"), Encoded(saveAfterwards ? changed : WithResults())) << context;
+            if (saveAfterwards) {
+                EXPECT_NE(transcript.find("\"Die bisherige Ergebnisdatei wird überschrieben.\""),
+                          std::string::npos)
+                    << context << transcript;
+            }
+            EXPECT_FALSE(fs::exists(dir_ / "fehlt")) << context;
+            EXPECT_TRUE(fs::is_directory(dir_ / "ordner")) << context;
+            EXPECT_TRUE(fs::is_character_file("/dev/null")) << context;
+            EXPECT_EQ(Read("/proc/version"), proc) << context;
+        }
+    }
+}
+
 }  // namespace
