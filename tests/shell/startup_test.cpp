@@ -260,4 +260,21 @@ TEST_F(Startup, FailedSaveAsKeepsThePreviousName) {
     }
 }
 
+// Declining to overwrite another file: that file stays as it was and the
+// name the caption shows stays current.
+TEST_F(Startup, DeclinedOverwriteKeepsThePreviousName) {
+    Write("wm.dat", Encoded(WithResults()));
+    Write("anders.dat", "fremd");
+    Write("wm1994.ini", "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
+    const std::string transcript =
+        Run("start\ncommand 2\ncommand 104\nfile \"<programDir>/anders.dat\"\nanswer CANCEL\n"
+            "command 103\nanswer OK\nclose\n");
+    EXPECT_NE(transcript.find("\"Die bisherige Ergebnisdatei wird überschrieben.\""),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(Read("anders.dat"), "fremd");
+    EXPECT_EQ(Read("wm.bak"), Encoded(WithResults()));
+    EXPECT_EQ(Read("wm1994.ini"), "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
+}
+
 }  // namespace
