@@ -176,6 +176,14 @@ TEST(ResultsFile, RepairsOnLoadingAreListed) {
         // fed from it and the quarter-final after that go too.
         {"half-stored result", {{7 * 4 + 2, 255}}, {5, 38, 45}, {}},
         {"places set by lot but one missing", {{364 + 7 * 2, 1}, {364 + 7 * 2 + 3, 0}}, {}, {3}},
+        {"places set by the user that are no ranking",
+         {{364 + 7 * 2, 2},
+          {366 + 7 * 2 + 1, 1},
+          {366 + 7 * 2 + 2, 2},
+          {366 + 7 * 2 + 3, 4},
+          {366 + 7 * 2 + 4, 4}},
+         {},
+         {3}},
     };
     for (const Repair& c : cases) {
         std::vector<unsigned char> bytes = good;
