@@ -110,13 +110,18 @@ LoadRepairs RepairsOf(const model::StoredResults& stored, const model::StoredRes
         const auto& now = loaded.matches[static_cast<std::size_t>(m)].result;
         if (AnyResultValue(was) && !SameResult(was, now)) repairs.matches.push_back(m);
     }
+    // Only what the user stored and the load took away: drawn or set places
+    // and lots among the thirds. The places of a computed group are derived
+    // bytes, recomputed without a word.
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const model::StoredGroup& was = stored.groups[static_cast<std::size_t>(g)];
         const model::StoredGroup& now = loaded.groups[static_cast<std::size_t>(g)];
-        if (was.rankState != now.rankState || was.thirdQualifiedByLot != now.thirdQualifiedByLot ||
-            (was.thirdLotDecided != 0) != (now.thirdLotDecided != 0) || was.places != now.places) {
-            repairs.groups.push_back(g);
-        }
+        const bool placesLost =
+            was.rankState != 0 && (now.rankState != was.rankState || now.places != was.places);
+        const bool thirdLotLost =
+            was.thirdLotDecided != 0 &&
+            (now.thirdLotDecided == 0 || now.thirdQualifiedByLot != was.thirdQualifiedByLot);
+        if (placesLost || thirdLotLost) repairs.groups.push_back(g);
     }
     return repairs;
 }

@@ -23,9 +23,11 @@ std::string ResultsPath(const views::Session& session, std::string_view extensio
 // Splits a chosen path into resultsDir, resultsName and resultsExt.
 void SetResultsPath(views::Session& session, std::string_view path);
 
-// What loading had to put right although every byte was in range: the matches
-// whose stored result was cleared or changed and the groups whose places or
-// lots were reset, each ascending.
+// What loading took away of what the user stored although every byte was in
+// range: the matches whose stored result was cleared or changed and the
+// groups whose drawn or user-set places or lots among the thirds were reset,
+// each ascending. Derived bytes put right (a computed group's places, the
+// teams of the knockout matches) are not listed.
 struct LoadRepairs {
     std::vector<int> matches;
     std::vector<int> groups;

@@ -176,12 +176,18 @@ TEST(ResultsFile, RepairsOnLoadingAreListed) {
         // fed from it and the quarter-final after that go too.
         {"half-stored result", {{7 * 4 + 2, 255}}, {5, 38, 45}, {}},
         {"places set by lot but one missing", {{364 + 7 * 2, 1}, {364 + 7 * 2 + 3, 0}}, {}, {3}},
+        // Group A is computed: its places are derived, put right silently,
+        // as is an unchecked lot byte of 7 that stands for 1.
+        {"stale places of a computed group",
+         {{364 + 2, 7}, {364 + 3, 4}, {364 + 4, 4}, {364 + 5, 4}, {364 + 6, 4}},
+         {},
+         {}},
         {"places set by the user that are no ranking",
          {{364 + 7 * 2, 2},
-          {366 + 7 * 2 + 1, 1},
-          {366 + 7 * 2 + 2, 2},
-          {366 + 7 * 2 + 3, 4},
-          {366 + 7 * 2 + 4, 4}},
+          {364 + 7 * 2 + 3, 1},
+          {364 + 7 * 2 + 4, 2},
+          {364 + 7 * 2 + 5, 4},
+          {364 + 7 * 2 + 6, 4}},
          {},
          {3}},
     };

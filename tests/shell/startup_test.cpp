@@ -176,6 +176,20 @@ TEST_F(Startup, RepairsOfTheFileAreReported) {
     EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << transcript;
 }
 
+// Derived bytes that disagree with the results (a computed group's places)
+// are recomputed without a word: nothing the user stored was removed, and the
+// loaded results count as saved.
+TEST_F(Startup, StalePlacesOfAComputedGroupAreRecomputedSilently) {
+    std::string bytes = Encoded(WithResults());
+    for (int p = 0; p < 4; ++p) bytes[364 + 3 + p] = 4;  // group A, rankState 0
+    bytes[364 + 2] = 7;                                  // an unchecked lot byte that stands for 1
+    Write("results.dat", bytes);
+    const std::string transcript = Run("start\ncommand 2\nclose\n");
+    EXPECT_EQ(transcript.find("box"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << transcript;
+    EXPECT_EQ(Read("results.dat"), bytes);
+}
+
 // File names that could not stand on a line of wm1994.ini are refused where
 // the user picks them.
 TEST_F(Startup, NamesWithControlCharactersAreRefused) {
