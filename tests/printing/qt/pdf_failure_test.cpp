@@ -54,8 +54,7 @@ class BoxAnswerer {
             QWidget* box = QApplication::activeModalWidget();
             if (box == nullptr) return;
             namespace id = resources::ids::message_box;
-            auto* text =
-                box->findChild<QWidget*>(QStringLiteral("control_%1").arg(id::kText));
+            auto* text = box->findChild<QWidget*>(QStringLiteral("control_%1").arg(id::kText));
             auto* ok = box->findChild<QWidget*>(QStringLiteral("control_%1").arg(id::kOk));
             if (text == nullptr || ok == nullptr || !ok->isVisible()) return;
             texts.push_back(text->property("text").toString().toStdString());
@@ -81,8 +80,8 @@ class PdfFailure : public ::testing::Test {
         printing::LogoPrinter printer(Services(), session_);
         printer.Select(static_cast<int>(system.Printers().size()) - 1);
         printer.SetConfirmed(true);
-        printing::MatchListPrintout printout("Alle Spiele drucken",
-                                             views::PrintedList::AllMatches, printer, matches_);
+        printing::MatchListPrintout printout("Alle Spiele drucken", views::PrintedList::AllMatches,
+                                             printer, matches_);
         return printer.Print(owner, printout);
     }
 
@@ -194,3 +193,10 @@ TEST_F(PdfFailure, FailedWriteIsReportedAndTheNextJobIsUnaffected) {
 }
 
 }  // namespace
+
+// The font library keeps a little memory to the end of the program on purpose
+// (the services live to the end here); the leak checker of the sanitizer
+// build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
