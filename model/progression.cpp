@@ -1,12 +1,28 @@
 // Results and knockout progression: storing a result, moving winners on,
 // filling the round of 16 and deleting results that a change made invalid.
 
+#include <algorithm>
+
 #include "model/tournament.h"
 
 namespace model {
 namespace {
 
 constexpr int kUsa = 1;
+
+// Places as a ranking gives them: each is one more than the number of teams
+// placed better, so level teams share the higher place and the next one is
+// skipped (1, 1, 3, 4). Anything else leaves a place no team holds, and
+// lots for it could never be finished.
+bool IsRanking(const std::array<StandingRow, 4>& rows) {
+    for (const StandingRow& row : rows) {
+        if (row.place < 1 || row.place > 4) return false;
+        const auto better = std::ranges::count_if(
+            rows, [&](const StandingRow& other) { return other.place < row.place; });
+        if (row.place != better + 1) return false;
+    }
+    return true;
+}
 
 // The match of each third-place slot 0..3 and its source code is 113 + slot.
 constexpr std::array<int, kThirdSlotCount> kThirdSlotMatches{37, 40, 42, 43};
@@ -213,10 +229,7 @@ int Tournament::RecomputeAfterLoad() {
             group.thirdQualifiedByLot = group.thirdQualifiedByLot != 0;
             ++corrections;
         }
-        bool placesValid = true;
-        for (const StandingRow& row : group.rows)
-            placesValid = placesValid && row.place >= 1 && row.place <= 4;
-        if (group.rankState != RankState::Computed && !placesValid) {
+        if (group.rankState != RankState::Computed && !IsRanking(group.rows)) {
             group.rankState = RankState::Computed;
             ++corrections;
         }

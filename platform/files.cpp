@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <random>
 
 namespace platform {
 namespace {
@@ -186,18 +188,75 @@ long long ModificationTime(const std::string& path) {
 
 // --- writing ---------------------------------------------------------------------------
 
-bool WriteNewFileDurably(const std::string& temporary, const std::vector<unsigned char>& bytes,
-                         FileSystem& files) {
-    struct stat info {};
-    // A leftover of an earlier attempt is only ever a leftover.
-    if (Entry(temporary, info) && files.Erase(temporary) != 0) return false;
-    const int fd = files.Create(temporary);
+namespace {
+
+// At most this many bytes of the file's own name go into the name of its
+// temporary file, so that a long name still leaves room for the rest.
+constexpr std::size_t kNameStem = 180;
+
+// A name beside `path` (the same folder, so that a rename stays atomic) that
+// no user would choose: hidden, the file's own name, a random part.
+std::string FreshNameBeside(const std::string& path, std::mt19937_64& generator) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (stem.size() > kNameStem) {
+        std::size_t cut = kNameStem;
+        // Not in the middle of a UTF-8 sequence.
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);
+    }
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string part(8, '0');
+    for (char& c : part) c = kDigits[generator() % (sizeof kDigits - 1)];
+    return folder + "." + stem + ".tw-" + part + ".tmp";
+}
+
+// Makes a new entry under a fresh name beside `path` with `make` (a create or
+// a link, both of which fail on a name that is taken) and tries another name
+// while the chosen one exists already. −1 when it could not; else make's answer.
+template <class Make>
+int UnderFreshName(const std::string& path, std::string& name, Make make) {
+    static std::mt19937_64 generator{std::random_device{}() ^
+                                     (static_cast<std::uint64_t>(::getpid()) << 32)};
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        name = FreshNameBeside(path, generator);
+        const int result = make(name);
+        if (result >= 0 || errno != EEXIST) return result;
+    }
+    return -1;
+}
+
+// Writes the bytes into a new file of our own beside `path` and flushes it;
+// on failure the file is removed again.
+bool WriteFreshFile(const std::string& path, const std::vector<unsigned char>& bytes,
+                    FileSystem& files, std::string& written) {
+    const int fd =
+        UnderFreshName(path, written, [&](const std::string& name) { return files.Create(name); });
     if (fd < 0) return false;
     bool ok = WriteAll(files, fd, bytes) && files.Flush(fd) == 0;
     if (files.Close(fd) != 0) ok = false;
-    if (!ok) files.Erase(temporary);
+    if (!ok) files.Erase(written);
     return ok;
 }
+
+// The old contents of `path` under a fresh name of ours: a second link, or
+// a copy where the file system has no links.
+bool KeepUnderFreshName(const std::string& path, FileSystem& files, std::string& kept) {
+    if (UnderFreshName(path, kept,
+                       [&](const std::string& name) { return files.Link(path, name); }) == 0) {
+        return true;
+    }
+    if (!LinksUnsupported(errno)) return false;
+    std::vector<unsigned char> previous;
+    return ReadFileBytes(path, previous) && WriteFreshFile(path, previous, files, kept);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
 
 bool ReplaceFileDurably(const Replacement& names, const std::vector<unsigned char>& bytes,
                         FileSystem& files) {
@@ -207,27 +266,26 @@ bool ReplaceFileDurably(const Replacement& names, const std::vector<unsigned cha
     // name is not ours to overwrite.
     if (exists && !S_ISREG(info.st_mode)) return false;
     if (!exists && errno != ENOENT) return false;
-    if (names.temporary == names.path || names.backup == names.path) return false;
+    if (names.backup == names.path) return false;
 
-    if (!WriteNewFileDurably(names.temporary, bytes, files)) return false;
+    std::string temporary;
+    if (!WriteFreshFile(names.path, bytes, files, temporary)) return false;
     auto fail = [&] {
-        files.Erase(names.temporary);
+        files.Erase(temporary);
         return false;
     };
-    if (exists && !names.backup.empty()) {
-        struct stat old {};
-        if (Entry(names.backup, old) && files.Erase(names.backup) != 0) return fail();
-        // The results keep their name while the backup gets a second one.
-        if (files.Link(names.path, names.backup) != 0) {
-            if (!LinksUnsupported(errno)) return fail();
-            std::vector<unsigned char> previous;
-            if (!ReadFileBytes(names.path, previous) ||
-                !WriteNewFileDurably(names.backup, previous, files)) {
-                return fail();
-            }
+    struct stat old {};
+    // A backup that is the file itself under a second name holds it already.
+    if (exists && !names.backup.empty() && !(Entry(names.backup, old) && SameFile(old, info))) {
+        // The old backup stays until a complete new one replaces it in one step.
+        std::string backup;
+        if (!KeepUnderFreshName(names.path, files, backup)) return fail();
+        if (files.Rename(backup, names.backup) != 0) {
+            files.Erase(backup);
+            return fail();
         }
     }
-    if (files.Rename(names.temporary, names.path) != 0) return fail();
+    if (files.Rename(temporary, names.path) != 0) return fail();
     return files.FlushFolder(SplitPath(names.path).directory) == 0;
 }
 

@@ -62,22 +62,18 @@ bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& out,
 // Seconds of the last change of a file; 0 when there is none.
 long long ModificationTime(const std::string& path);
 
-// Writes the bytes into a new file `temporary` (a stray one is erased first),
-// flushes it and its folder, so that a following rename never exposes a
-// partial file. On failure the partial file is removed again.
-bool WriteNewFileDurably(const std::string& temporary, const std::vector<unsigned char>& bytes,
-                         FileSystem& files = SystemFiles());
-
 // Replaces `path` (a regular file or none; symbolic links followed) by the
-// bytes through `temporary` in the same folder: at every moment the name holds
-// the old or the complete new contents. With keepPrevious, the old contents
-// become `backup` first (a link, or a copy where links are not supported),
-// without ever leaving the name empty. False when any step failed, the
+// bytes through a temporary file of our own in the same folder: at every
+// moment the name holds the old or the complete new contents. With a backup
+// name, the old contents become the backup first (a link, or a copy where
+// links are not supported, made under a name of our own and renamed over
+// the old backup only once complete). The temporary names are fresh ones,
+// created exclusively: no file the program did not make is ever erased or
+// overwritten, a stray "NAME.tmp" included. False when any step failed, the
 // folder's flush included; the old contents then stay under the name unless
 // the rename itself had happened.
 struct Replacement {
     std::string path;
-    std::string temporary;
     std::string backup;  // empty: no backup is kept
 };
 bool ReplaceFileDurably(const Replacement& names, const std::vector<unsigned char>& bytes,

@@ -165,7 +165,9 @@ PrintResult Printer::Print(Window& parent, Printout& printout) {
         more = printout.HasNextPage(page);
         ++page;
     }
-    job->Finish(result == PrintResult::Printed);
+    if (!job->Finish(result == PrintResult::Printed) && result == PrintResult::Printed) {
+        result = PrintResult::Failed;
+    }
     if (shown) services_.CloseModeless(*abort, result == PrintResult::Aborted ? kIdCancel : 0);
     if (result == PrintResult::Failed) report();
     return result;

@@ -31,8 +31,10 @@ class PrintJob {
     virtual Canvas& BeginPage() = 0;
     // False when the page could not be given to the device.
     virtual bool EndPage() = 0;
-    // Ends the job: completed hands it to the device, otherwise it is dropped.
-    virtual void Finish(bool completed) = 0;
+    // Ends the job: completed hands it to the device, otherwise it is
+    // dropped. False when a completed job could not be handed over (a full
+    // disk, a failed write); nothing of it is then left behind.
+    virtual bool Finish(bool completed) = 0;
 };
 
 struct PrinterInfo {

@@ -510,26 +510,40 @@ void MainWindow::CmSaveAs() {
             *path, resources::FindDialog(resources::ids::file_dialogs::kSaveName)->caption)) {
         return;
     }
-    // The new name is current from here on, also if the next question is declined.
+    // The new name becomes current only once the results stand complete
+    // under it: after a declined question or a failed save, "Speichern" and
+    // the settings still name the file the caption shows.
+    const std::string keptDir = session_.resultsDir;
+    const std::string keptName = session_.resultsName;
+    const std::string keptExt = session_.resultsExt;
+    auto keepPrevious = [&] {
+        session_.resultsDir = keptDir;
+        session_.resultsName = keptName;
+        session_.resultsExt = keptExt;
+    };
     SetResultsPath(session_, *path);
     if (platform::FileExists(ResultsPath(session_, session_.resultsExt))) {
         const int answer =
             Sys().MessageBox(this, LoadString(strings::kOverwriteOther),
                              LoadString(strings::kCaptionSave), platform::kMbOkCancel);
-        if (answer == kIdCancel) return;
+        if (answer == kIdCancel) {
+            keepPrevious();
+            return;
+        }
     }
-    SaveAndCaption();
+    if (!SaveAndCaption()) keepPrevious();
 }
 
-void MainWindow::SaveAndCaption() {
+bool MainWindow::SaveAndCaption() {
     if (SaveResults(session_)) {
         session_.MarkResultsSaved();
         SetResultsCaption();
-        return;
+        return true;
     }
     // The results stay marked unsaved, so that closing still asks.
     Sys().MessageBox(this, LoadString(strings::kSaveFailed), LoadString(strings::kCaptionSave),
                      platform::kMbOk | platform::kMbIconExclamation);
+    return false;
 }
 
 void MainWindow::CmManual() {

@@ -61,7 +61,8 @@ class MainWindow : public platform::FrameWindow {
     void NotImplemented(int captionString);
     void OpenDocument(const char* program, const char* fileName);
     bool ConfirmDiscard();
-    void SaveAndCaption();
+    // False when the save failed (and the user was told).
+    bool SaveAndCaption();
     // How loading the current results file ended: loaded (from the file or,
     // at the user's wish, from a surviving copy), no file, a damaged file
     // without a copy, or the offered copy declined.

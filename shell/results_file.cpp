@@ -110,13 +110,18 @@ LoadRepairs RepairsOf(const model::StoredResults& stored, const model::StoredRes
         const auto& now = loaded.matches[static_cast<std::size_t>(m)].result;
         if (AnyResultValue(was) && !SameResult(was, now)) repairs.matches.push_back(m);
     }
+    // Only what the user stored and the load took away: drawn or set places
+    // and lots among the thirds. The places of a computed group are derived
+    // bytes, recomputed without a word.
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const model::StoredGroup& was = stored.groups[static_cast<std::size_t>(g)];
         const model::StoredGroup& now = loaded.groups[static_cast<std::size_t>(g)];
-        if (was.rankState != now.rankState || was.thirdQualifiedByLot != now.thirdQualifiedByLot ||
-            (was.thirdLotDecided != 0) != (now.thirdLotDecided != 0) || was.places != now.places) {
-            repairs.groups.push_back(g);
-        }
+        const bool placesLost =
+            was.rankState != 0 && (now.rankState != was.rankState || now.places != was.places);
+        const bool thirdLotLost =
+            was.thirdLotDecided != 0 &&
+            (now.thirdLotDecided == 0 || now.thirdQualifiedByLot != was.thirdQualifiedByLot);
+        if (placesLost || thirdLotLost) repairs.groups.push_back(g);
     }
     return repairs;
 }
@@ -213,9 +218,13 @@ std::string RecoverableCopy(const views::Session& session) {
     const SaveNames names = SaveNamesOf(session);
     std::string best;
     long long bestTime = 0;
+    const long long resultsTime = platform::ModificationTime(names.target);
     for (const std::string& copy : {names.temporary, names.backup}) {
         if (!HoldsValidResults(copy)) continue;
         const long long time = platform::ModificationTime(copy);
+        // An older file of that name is the user's own, not a save that
+        // did not finish.
+        if (copy == names.temporary && resultsTime != 0 && time <= resultsTime) continue;
         if (best.empty() || time > bestTime) {
             best = copy;
             bestTime = time;
@@ -226,7 +235,7 @@ std::string RecoverableCopy(const views::Session& session) {
 
 bool SaveResults(const views::Session& session, platform::FileSystem& files) {
     const SaveNames names = SaveNamesOf(session);
-    platform::Replacement replacement{names.target, names.temporary, names.backup};
+    platform::Replacement replacement{names.target, names.backup};
     // Only a valid file is worth a backup: a damaged one must not push out
     // the last good backup.
     if (!HoldsValidResults(names.target)) replacement.backup.clear();

@@ -23,9 +23,11 @@ std::string ResultsPath(const views::Session& session, std::string_view extensio
 // Splits a chosen path into resultsDir, resultsName and resultsExt.
 void SetResultsPath(views::Session& session, std::string_view path);
 
-// What loading had to put right although every byte was in range: the matches
-// whose stored result was cleared or changed and the groups whose places or
-// lots were reset, each ascending.
+// What loading took away of what the user stored although every byte was in
+// range: the matches whose stored result was cleared or changed and the
+// groups whose drawn or user-set places or lots among the thirds were reset,
+// each ascending. Derived bytes put right (a computed group's places, the
+// teams of the knockout matches) are not listed.
 struct LoadRepairs {
     std::vector<int> matches;
     std::vector<int> groups;
@@ -48,9 +50,11 @@ int LoadResults(views::Session& session, LoadRepairs* repairs = nullptr);
 int LoadResultsFrom(views::Session& session, const std::string& path,
                     LoadRepairs* repairs = nullptr);
 
-// The names a save uses for a results file: the file itself once symbolic
-// links are followed, and beside it its temporary file and its backup, both
-// distinct from it also when it ends in ".bak" or ".tmp" itself.
+// The names of a results file: the file itself once symbolic links are
+// followed, and beside it its backup and "NAME.tmp", the temporary file of
+// the old way of saving, which is only ever read (a save writes through a
+// fresh name of its own); both distinct from it also when it ends in ".bak"
+// or ".tmp" itself.
 struct SaveNames {
     std::string target;
     std::string temporary;
@@ -59,10 +63,12 @@ struct SaveNames {
 SaveNames SaveNamesOf(const views::Session& session);
 
 // A valid copy of the current results file left by an earlier save (its
-// temporary file or its backup, the newer one first); empty when there is none.
+// backup, or its "NAME.tmp" when that is newer than the results file, the
+// newer of the two first); empty when there is none.
 std::string RecoverableCopy(const views::Session& session);
 
-// Writes the results through the .tmp file, keeping the previous file as .bak:
+// Writes the results through a temporary file of its own, keeping the
+// previous file as .bak:
 // the results name always holds the old or the complete new file. False when
 // any step failed.
 bool SaveResults(const views::Session& session,

@@ -179,7 +179,7 @@ void WriteSettings(const views::Session& session, platform::FileSystem& files) {
     if (!platform::ResolveLinks(path, path)) return;
     // Through a temporary file, so that a kill while writing keeps the old
     // settings; a pipe or a folder under the name is left alone.
-    platform::ReplaceFileDurably({path, path + ".tmp", ""}, bytes, files);
+    platform::ReplaceFileDurably({path, ""}, bytes, files);
 }
 
 bool MonthBeforeDay(std::string_view shortDate) {

@@ -257,7 +257,10 @@ class HeadlessServices::ScriptPrinter final : public PrintSystem {
             canvas_.reset();
             return true;
         }
-        void Finish(bool completed) override { (void)completed; }
+        bool Finish(bool completed) override {
+            (void)completed;
+            return true;
+        }
 
       private:
         HeadlessServices& services_;

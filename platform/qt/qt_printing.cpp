@@ -1,11 +1,14 @@
 #include "platform/qt/qt_printing.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 
+#include "platform/files.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/qt_canvas.h"
@@ -20,18 +23,31 @@ std::string PdfName() {
     return std::string(resources::LoadString(resources::strings::kPdfPrinter));
 }
 
+// The pages of one job on a paged device: a printer queue of the system, or
+// a PDF made in memory and written to its file only once it is complete, so
+// that a full disk or any failed write leaves no partial file behind.
 class QtPrintJob final : public PrintJob {
   public:
-    explicit QtPrintJob(QPrinter& printer) : printer_(printer) {
-        started_ = painter_.begin(&printer_);
+    explicit QtPrintJob(QPrinter& printer) : printer_(&printer), device_(&printer) { Begin(); }
+    // The PDF takes the page, resolution and names of the printer entry;
+    // a new writer per job, so that a failed job leaves nothing for the next.
+    QtPrintJob(const QPrinter& settings, std::string file, FileSystem& files)
+        : pdf_(std::make_unique<QPdfWriter>(&buffer_)), file_(std::move(file)), files_(&files) {
+        buffer_.open(QIODevice::WriteOnly);
+        pdf_->setResolution(settings.resolution());
+        pdf_->setPageLayout(settings.pageLayout());
+        pdf_->setTitle(settings.docName());
+        pdf_->setCreator(settings.creator());
+        device_ = pdf_.get();
+        Begin();
     }
     ~QtPrintJob() override {
         if (painter_.isActive()) painter_.end();
     }
 
-    Rect PageRect() const override { return {0, 0, printer_.width(), printer_.height()}; }
+    Rect PageRect() const override { return {0, 0, device_->width(), device_->height()}; }
     Canvas& BeginPage() override {
-        if (pages_ > 0 && started_) started_ = printer_.newPage();
+        if (pages_ > 0 && started_) started_ = device_->newPage();
         ++pages_;
         canvas_ = std::make_unique<QtCanvas>(painter_, QApplication::font());
         canvas_->ForPaper();
@@ -41,13 +57,33 @@ class QtPrintJob final : public PrintJob {
         canvas_.reset();
         return started_ && painter_.isActive();
     }
-    void Finish(bool completed) override {
-        if (!completed && started_) printer_.abort();
-        if (painter_.isActive()) painter_.end();
+    bool Finish(bool completed) override {
+        if (!completed) {
+            if (printer_ != nullptr && started_) printer_->abort();
+            if (painter_.isActive()) painter_.end();
+            return true;
+        }
+        bool ok = started_ && painter_.isActive() && painter_.end();
+        if (printer_ != nullptr) return ok && printer_->printerState() != QPrinter::Error;
+        buffer_.close();
+        const QByteArray& pdf = buffer_.data();
+        ok = ok && !pdf.isEmpty();
+        std::string target = file_;
+        // Along a link the real file is replaced, and the link stays.
+        if (!ResolveLinks(file_, target)) return false;
+        return ok && ReplaceFileDurably(
+                         {target, ""}, std::vector<unsigned char>(pdf.begin(), pdf.end()), *files_);
     }
 
   private:
-    QPrinter& printer_;
+    void Begin() { started_ = painter_.begin(device_); }
+
+    QPrinter* printer_ = nullptr;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::string file_;
+    FileSystem* files_ = nullptr;
+    QPagedPaintDevice* device_ = nullptr;
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;
     bool started_ = false;
@@ -117,13 +153,13 @@ void QtPrintSystem::PageSetup(Window* owner, int printer) {
 std::unique_ptr<PrintJob> QtPrintSystem::StartJob(Window* owner, int printer,
                                                   std::string_view title) {
     QPrinter& qprinter = PrinterAt(printer);
+    qprinter.setDocName(FromUtf8(title));
+    qprinter.setCreator(FromUtf8(resources::LoadString(resources::strings::kAppTitle)));
     if (qprinter.outputFormat() == QPrinter::PdfFormat) {
         const std::optional<std::string> file = chooseFile_(owner);
         if (!file) return nullptr;
-        qprinter.setOutputFileName(FromUtf8(*file));
+        return std::make_unique<QtPrintJob>(qprinter, *file, *files_);
     }
-    qprinter.setDocName(FromUtf8(title));
-    qprinter.setCreator(FromUtf8(resources::LoadString(resources::strings::kAppTitle)));
     return std::make_unique<QtPrintJob>(qprinter);
 }
 

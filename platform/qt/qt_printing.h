@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/printing.h"
 
 namespace platform::qt {
@@ -28,6 +29,8 @@ class QtPrintSystem final : public PrintSystem {
     std::unique_ptr<PrintJob> StartJob(Window* owner, int printer, std::string_view title) override;
 
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // How a PDF file is written (tests make its steps fail).
+    void SetFiles(FileSystem& files) { files_ = &files; }
     // The QPrinter behind an entry of the list, made on first use and kept for
     // the run, so that a page set-up holds for the jobs after it.
     QPrinter& PrinterAt(int printer);
@@ -37,6 +40,7 @@ class QtPrintSystem final : public PrintSystem {
     std::vector<std::string> queues_;
     std::map<std::string, std::unique_ptr<QPrinter>> printers_;
     FileChooser chooseFile_;
+    FileSystem* files_ = &SystemFiles();
 };
 
 }  // namespace platform::qt

@@ -74,8 +74,10 @@ TEST(Lots, ATieForFourthNeedsNoLots) {
                     .Standings()
                     .GroupNeedsLots(1));  // a tie for third
     EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 3, 4}).Standings().GroupNeedsLots(1));
-    // Only the fourth place shared (as a hand-set state can hold it).
-    EXPECT_FALSE(testing::WithPlacesSetByUser({1, 2, 4, 4}).Standings().GroupNeedsLots(1));
+    // Only the fourth place shared is no ranking of four teams: a loaded
+    // file cannot keep it, and the group is ranked from its results again.
+    EXPECT_EQ(testing::WithPlacesSetByUser({1, 2, 4, 4}).Standings().RankStateOf(1),
+              RankState::Computed);
 }
 
 TEST(Lots, ClearGroupLotsRanksAgain) {

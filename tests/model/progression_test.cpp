@@ -386,6 +386,44 @@ TEST(Loading, DamagedValuesAreCorrected) {
     EXPECT_EQ(loaded.Standings().GroupAt(1).thirdLotDecided, 1);
 }
 
+// Drawn or user-set places stay only as a ranking of the four teams: level
+// teams share the higher place and the next place skips accordingly.
+TEST(Loading, StoredPlacesThatAreNoRankingAreCleared) {
+    struct Case {
+        std::array<int, 4> places;
+        bool ranking;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, true},  {{4, 3, 2, 1}, true}, {{1, 1, 3, 4}, true},  {{1, 1, 1, 1}, true},
+        {{1, 2, 2, 4}, true},  {{3, 1, 1, 3}, true}, {{1, 2, 4, 4}, false}, {{1, 1, 2, 3}, false},
+        {{2, 2, 3, 4}, false}, {{1, 2, 3, 3}, true}, {{1, 3, 3, 4}, false}, {{1, 1, 1, 2}, false},
+    };
+    for (const std::uint8_t state : {std::uint8_t{1}, std::uint8_t{2}}) {
+        for (const Case& c : cases) {
+            const std::string what = "rankState " + std::to_string(state) + ", places " +
+                                     std::to_string(c.places[0]) + std::to_string(c.places[1]) +
+                                     std::to_string(c.places[2]) + std::to_string(c.places[3]);
+            Stored s = Save(Tournament());
+            s.groups[2][0] = state;
+            for (std::size_t p = 0; p < 4; ++p) s.groups[2][3 + p] = c.places[p];
+            int corrections = -1;
+            const Tournament loaded = Load(s, corrections);
+            const Group& group = loaded.Standings().GroupAt(2);
+            // A ranking is kept as stored (the round of 16 may follow from it).
+            if (c.ranking) {
+                EXPECT_EQ(static_cast<int>(group.rankState), state) << what;
+                for (std::size_t p = 0; p < 4; ++p)
+                    EXPECT_EQ(group.rows[p].place, c.places[p]) << what;
+            } else {
+                EXPECT_GT(corrections, 0) << what;
+                EXPECT_EQ(group.rankState, RankState::Computed) << what;
+                // Computed again: no results yet, all four level on place 1.
+                for (const StandingRow& row : group.rows) EXPECT_EQ(row.place, 1) << what;
+            }
+        }
+    }
+}
+
 TEST(Loading, UsaInMatch38RestoresTheSwappedKickoffs) {
     Tournament t = DecidedGroupStage();
     PlayRows(t, 1, 0, 1, 0, 5);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -175,6 +176,20 @@ TEST(ResultsFile, RepairsOnLoadingAreListed) {
         // fed from it and the quarter-final after that go too.
         {"half-stored result", {{7 * 4 + 2, 255}}, {5, 38, 45}, {}},
         {"places set by lot but one missing", {{364 + 7 * 2, 1}, {364 + 7 * 2 + 3, 0}}, {}, {3}},
+        // Group A is computed: its places are derived, put right silently,
+        // as is an unchecked lot byte of 7 that stands for 1.
+        {"stale places of a computed group",
+         {{364 + 2, 7}, {364 + 3, 4}, {364 + 4, 4}, {364 + 5, 4}, {364 + 6, 4}},
+         {},
+         {}},
+        {"places set by the user that are no ranking",
+         {{364 + 7 * 2, 2},
+          {364 + 7 * 2 + 3, 1},
+          {364 + 7 * 2 + 4, 2},
+          {364 + 7 * 2 + 5, 4},
+          {364 + 7 * 2 + 6, 4}},
+         {},
+         {3}},
     };
     for (const Repair& c : cases) {
         std::vector<unsigned char> bytes = good;
@@ -300,20 +315,29 @@ TEST_F(ResultsFileOnDisk, SaveOverTargetKeepsThePreviousAsBackup) {
     EXPECT_FALSE(platform::FileExists(Path(".tmp")));
 }
 
-// A stray temporary file is only ever a leftover: the save goes the usual way
-// and removes it.
-TEST_F(ResultsFileOnDisk, StrayTemporaryFileIsOnlyALeftover) {
-    const std::vector<unsigned char> old = EncodeResults(session_.tournament);
-    Write(".dat", old);
-    Write(".tmp", {9, 9});
+// "results.tmp" may be the user's own file (saved there once, say): saving
+// "results.dat" neither erases nor overwrites it, and no other file of the
+// save's own stays in the folder.
+TEST_F(ResultsFileOnDisk, UsersFileNamedLikeTheTemporaryFileIsLeftAlone) {
+    model::Tournament own;
+    own.SetResult(7, 1, 1, -1, -1);
+    const std::vector<unsigned char> users = EncodeResults(own);
+    Write(".dat", EncodeResults(session_.tournament));
+    Write(".tmp", users);
     for (int round = 1; round <= 2; ++round) {
         session_.tournament.SetResult(5, round, 2, -1, -1);
         const std::vector<unsigned char> previous = Read(".dat");
         ASSERT_TRUE(shell::SaveResults(session_));
         EXPECT_EQ(Read(".dat"), EncodeResults(session_.tournament));
         EXPECT_EQ(Read(".bak"), previous);
-        EXPECT_FALSE(platform::FileExists(Path(".tmp")));
+        EXPECT_EQ(Read(".tmp"), users);
     }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"results.bak", "results.dat", "results.tmp"}));
 }
 
 TEST_F(ResultsFileOnDisk, DamagedFileDoesNotPushOutAValidBackup) {
@@ -399,14 +423,22 @@ TEST_F(ResultsFileOnDisk, TheNewerValidCopyIsOffered) {
     ::usleep(20000);
     Write(".tmp", EncodeResults(session_.tournament));
     EXPECT_EQ(shell::RecoverableCopy(session_), Path(".tmp"));
+    // A damaged results file newer than "results.tmp": that one is no save
+    // that did not finish, only the backup is offered.
+    ::usleep(20000);
+    Write(".dat", {1, 2, 3});
+    EXPECT_EQ(shell::RecoverableCopy(session_), Path(".bak"));
+    ::usleep(20000);
+    Write(".tmp", EncodeResults(session_.tournament));
+    EXPECT_EQ(shell::RecoverableCopy(session_), Path(".tmp"));
 }
 
 TEST_F(ResultsFileOnDisk, FailedSaveReportsFailureAndKeepsTheOldFile) {
     const std::vector<unsigned char> old = EncodeResults(session_.tournament);
     Write(".dat", old);
-    // A folder where the temporary file should go: writing it must fail
-    // (root ignores read-only folders, so this is the failure we can cause).
-    std::filesystem::create_directory(Path(".tmp"));
+    // A folder where the backup should go: putting it there must fail (root
+    // ignores read-only folders, so this is a failure we can cause).
+    std::filesystem::create_directory(Path(".bak"));
     session_.tournament.SetResult(5, 0, 2, -1, -1);
     EXPECT_FALSE(shell::SaveResults(session_));
     EXPECT_EQ(Read(".dat"), old);

@@ -1,7 +1,8 @@
 // Saving under faults: every step of a save (create, each write, flush, close,
 // link, rename, erase, the folder's flush) fails in turn, once or from then on,
 // over several saves in a row; and a child process is killed at each step.
-// After each, the results name holds the last saved or the complete new file.
+// After each, the results name holds the last saved or the complete new file,
+// the backup a complete file, and no file the program did not make is touched.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -109,10 +111,15 @@ class Folder {
         if (start.target) Put(".dat", Encoded(1));
         if (start.damaged) Put(".dat", {});
         if (start.backup) Put(".bak", Encoded(0));
-        if (start.strayTemporary) Put(".tmp", {7, 7, 7});
+        if (start.strayTemporary) Put(".tmp", kStray);
         if (start.target) lastSaved_ = Encoded(1);
         if (start.damaged && start.backup) lastSaved_ = Encoded(0);
+        backup_ = Get(".bak");
+        stray_ = start.strayTemporary;
     }
+
+    // A file "results.tmp" that some earlier program or the user left.
+    static inline const Bytes kStray = {7, 7, 7};
 
     void Put(const char* ext, const Bytes& bytes) {
         ASSERT_TRUE(platform::WriteFileDurably(shell::ResultsPath(session_, ext), bytes));
@@ -131,19 +138,40 @@ class Folder {
         return ok;
     }
 
+    // The folder's entries besides the results file, its backup and the
+    // stray "results.tmp": what a save left behind.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "results.dat" && name != "results.bak" && name != "results.tmp") {
+                left.push_back(name);
+            }
+        }
+        return left;
+    }
+
     // After a save: the name holds the complete new file or, when it failed,
     // the last saved one (or the new one if only the final flush failed), and
-    // the last saved results are somewhere intact.
+    // the last saved results are somewhere intact; the backup is its old
+    // contents or the results it replaced, never missing or partial.
     void Check(bool ok, int v, const std::string& context) {
+        CheckUntouched(context);
         const std::optional<Bytes> target = Get(".dat");
         if (ok) {
             ASSERT_EQ(target, Encoded(v)) << context;
-            EXPECT_FALSE(Get(".tmp")) << context << ": temporary file left";
             if (lastSaved_ && Get(".dat") != lastSaved_) {
                 EXPECT_EQ(Get(".bak"), lastSaved_) << context << ": previous version not kept";
             }
             lastSaved_ = Encoded(v);
+            backup_ = Get(".bak");
             return;
+        }
+        if (backup_) {
+            const std::optional<Bytes> backup = Get(".bak");
+            EXPECT_TRUE(backup == backup_ || (lastSaved_ && backup == lastSaved_))
+                << context << ": the backup is lost";
+            backup_ = backup;
         }
         const bool newOne = target == Encoded(v);
         if (!newOne && lastSaved_) {
@@ -158,13 +186,26 @@ class Folder {
         if (newOne) lastSaved_ = Encoded(v);
     }
 
+    // A save leaves the stray file as it was and, unless a cleaning step
+    // itself failed or the process was killed, nothing of its own.
+    void CheckUntouched(const std::string& context) {
+        EXPECT_EQ(Get(".tmp"), stray_ ? std::optional<Bytes>(kStray) : std::nullopt)
+            << context << ": results.tmp touched";
+        if (expectClean_) {
+            EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << context << ": files left";
+        }
+    }
+
     views::Session& Session() { return session_; }
     bool damagedStart_ = false;
+    bool expectClean_ = true;
 
   private:
     testsupport::TempDir dir_;
     views::Session session_;
     std::optional<Bytes> lastSaved_;
+    std::optional<Bytes> backup_;
+    bool stray_ = false;
 };
 
 // The number of steps of one undisturbed save from a start.
@@ -191,6 +232,8 @@ TEST(SaveFaults, EveryStepFailingOnceOrFromThenOnKeepsTheResults) {
                         ", step " + std::to_string(at) + (maxWrite != 0 ? ", short writes" : "");
                     Folder folder(start);
                     folder.damagedStart_ = start.damaged;
+                    // Failing from then on, the erasing of a partial file fails too.
+                    folder.expectClean_ = mode == FaultyFiles::Mode::Once;
                     FaultyFiles files;
                     files.mode = mode;
                     files.at = at;
@@ -237,6 +280,7 @@ TEST(SaveFaults, KilledAtEveryStepLeavesOldOrNewFile) {
                                             (maxWrite != 0 ? ", short writes" : "");
                 Folder folder(start);
                 folder.damagedStart_ = start.damaged;
+                folder.expectClean_ = false;  // a killed save leaves its temporary file
                 const std::optional<Bytes> before = folder.Get(".dat");
                 folder.Session().tournament = Version(2);
                 const pid_t child = ::fork();
@@ -263,7 +307,6 @@ TEST(SaveFaults, KilledAtEveryStepLeavesOldOrNewFile) {
                 }
                 FaultyFiles plain;
                 EXPECT_TRUE(folder.Save(3, plain, context + ", next save"));
-                EXPECT_FALSE(folder.Get(".tmp")) << context;
             }
         }
     }
@@ -271,16 +314,111 @@ TEST(SaveFaults, KilledAtEveryStepLeavesOldOrNewFile) {
     EXPECT_GT(kills, 0);
 }
 
-TEST(SaveFaults, FileSystemWithoutLinksGetsACopyAsBackup) {
-    Folder folder(kStarts[2]);
-    struct NoLinks : FaultyFiles {
-        int Link(const std::string&, const std::string&) override {
-            errno = EPERM;
+// Links that fail with an error code of their own (EPERM or EOPNOTSUPP: no
+// links on this file system, so a copy is made instead; EIO or EDQUOT: the
+// disk), the copy's writes then failing with ENOSPC.
+struct LinkFault {
+    int error;
+    bool copied;  // the error means "no links here"
+};
+constexpr LinkFault kLinkFaults[] = {
+    {EPERM, true}, {EOPNOTSUPP, true}, {EIO, false}, {EDQUOT, false}};
+
+struct LinksFail : FaultyFiles {
+    int linkError = EPERM;
+    bool fullDisk = false;  // every write after the failed link
+    bool linkTried = false;
+    int Link(const std::string&, const std::string&) override {
+        linkTried = true;
+        errno = linkError;
+        return -1;
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (fullDisk && linkTried) {
+            errno = ENOSPC;
             return -1;
         }
-    } files;
-    EXPECT_TRUE(folder.Save(2, files, "no links"));
-    EXPECT_EQ(folder.Get(".bak"), Encoded(1));
+        return FaultyFiles::Write(fd, data, size);
+    }
+};
+
+TEST(SaveFaults, FileSystemWithoutLinksGetsACopyAsBackup) {
+    for (const LinkFault& fault : kLinkFaults) {
+        if (!fault.copied) continue;
+        Folder folder(kStarts[2]);
+        LinksFail files;
+        files.linkError = fault.error;
+        EXPECT_TRUE(folder.Save(2, files, "no links")) << fault.error;
+        EXPECT_EQ(folder.Get(".bak"), Encoded(1)) << fault.error;
+    }
+}
+
+// The old backup goes only when a complete new one takes its name.
+TEST(SaveFaults, OldBackupStaysWhenTheNewOneCannotBeMade) {
+    for (const LinkFault& fault : kLinkFaults) {
+        const std::string context = "link error " + std::to_string(fault.error);
+        Folder folder(kStarts[2]);
+        LinksFail files;
+        files.linkError = fault.error;
+        files.fullDisk = true;
+        EXPECT_FALSE(folder.Save(2, files, context)) << context;
+        EXPECT_EQ(folder.Get(".bak"), Encoded(0)) << context;
+        EXPECT_EQ(folder.Get(".dat"), Encoded(1)) << context;
+        EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{}) << context;
+    }
+}
+
+// Someone else's file under the name the save picked (made between the
+// choice and the creation): the save takes another name and leaves it as it
+// was, in the folder of the results file.
+TEST(SaveFaults, NameTakenMeanwhileIsLeftAloneAndAnotherTaken) {
+    struct Squatter : FaultyFiles {
+        std::vector<std::string> squatted;
+        std::vector<std::string> made;
+        int creates = 0;
+        int links = 0;
+        // The first name of each kind of entry is taken just before.
+        void Squat(const std::string& path, int& count) {
+            if (count++ == 0) {
+                ASSERT_TRUE(platform::WriteFileDurably(path, {4, 2}));
+                squatted.push_back(path);
+            }
+            made.push_back(path);
+        }
+        int Create(const std::string& path) override {
+            Squat(path, creates);
+            return FaultyFiles::Create(path);
+        }
+        int Link(const std::string& from, const std::string& to) override {
+            Squat(to, links);
+            return FaultyFiles::Link(from, to);
+        }
+    };
+    for (bool links : {true, false}) {
+        Folder folder(kStarts[3]);
+        folder.expectClean_ = false;  // the squatted files stay
+        Squatter files;
+        struct NoLinks : Squatter {
+            int Link(const std::string&, const std::string& to) override {
+                made.push_back(to);
+                errno = EPERM;
+                return -1;
+            }
+        } noLinks;
+        Squatter& used = links ? files : noLinks;
+        ASSERT_TRUE(folder.Save(2, used, links ? "links" : "copies"));
+        EXPECT_EQ(folder.Get(".bak"), Encoded(1));
+        ASSERT_FALSE(used.squatted.empty());
+        for (const std::string& path : used.squatted) {
+            Bytes bytes;
+            EXPECT_TRUE(platform::ReadFileBytes(path, bytes)) << path;
+            EXPECT_EQ(bytes, (Bytes{4, 2})) << path;
+        }
+        for (const std::string& path : used.made) {
+            EXPECT_EQ(platform::SplitPath(path).directory, folder.Session().resultsDir) << path;
+        }
+        EXPECT_EQ(folder.Leftovers().size(), used.squatted.size());
+    }
 }
 
 // wm1994.ini: written through its temporary file, so that any failing step
@@ -333,7 +471,14 @@ TEST(SaveFaults, SettingsSurviveEveryFailingStepAndKill) {
             const std::string now = contents();
             EXPECT_TRUE(now == old || now == fresh) << context;
             if (mode == FaultyFiles::Mode::Once) {
-                EXPECT_FALSE(platform::FileExists(ini + ".tmp")) << context;
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                                        std::filesystem::directory_iterator()),
+                          1)
+                    << context << ": files left";
+            } else {
+                for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+                    if (entry.path() != ini) std::filesystem::remove(entry.path());
+                }
             }
             restoreOld();
         }

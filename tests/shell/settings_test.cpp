@@ -132,13 +132,27 @@ TEST_F(SettingsFile, WriteThenReadRestoresTheSession) {
     EXPECT_EQ(shell::FormatSettings(read), shell::FormatSettings(session_));
 }
 
+// Along the link, and beside the real file: the user's own
+// "einstellungen.tmp" and "wm1994.ini.tmp" stay as they were, and the file
+// the settings went through is gone again.
 TEST_F(SettingsFile, WrittenThroughATemporaryFileAndAlongALink) {
     std::filesystem::create_directory(dir_ / "echt");
     std::filesystem::create_symlink("echt/einstellungen", dir_ / "wm1994.ini");
+    const std::vector<unsigned char> users = {'e', 'i', 'g', 'e', 'n'};
+    for (const char* own : {"wm1994.ini.tmp", "echt/einstellungen.tmp"}) {
+        ASSERT_TRUE(platform::WriteFileDurably((dir_ / own).string(), users));
+    }
     session_.currentTeam = 12;
     shell::WriteSettings(session_);
     EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "wm1994.ini"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "wm1994.ini.tmp"));
+    for (const char* own : {"wm1994.ini.tmp", "echt/einstellungen.tmp"}) {
+        std::vector<unsigned char> bytes;
+        EXPECT_TRUE(platform::ReadFileBytes((dir_ / own).string(), bytes)) << own;
+        EXPECT_EQ(bytes, users) << own;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "echt"),
+                            std::filesystem::directory_iterator()),
+              2);
     views::Session read;
     read.programDir = session_.programDir;
     shell::ReadSettings(read);

@@ -176,6 +176,20 @@ TEST_F(Startup, RepairsOfTheFileAreReported) {
     EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << transcript;
 }
 
+// Derived bytes that disagree with the results (a computed group's places)
+// are recomputed without a word: nothing the user stored was removed, and the
+// loaded results count as saved.
+TEST_F(Startup, StalePlacesOfAComputedGroupAreRecomputedSilently) {
+    std::string bytes = Encoded(WithResults());
+    for (int p = 0; p < 4; ++p) bytes[364 + 3 + p] = 4;  // group A, rankState 0
+    bytes[364 + 2] = 7;                                  // an unchecked lot byte that stands for 1
+    Write("results.dat", bytes);
+    const std::string transcript = Run("start\ncommand 2\nclose\n");
+    EXPECT_EQ(transcript.find("box"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("[results.dat]"), std::string::npos) << transcript;
+    EXPECT_EQ(Read("results.dat"), bytes);
+}
+
 // File names that could not stand on a line of wm1994.ini are refused where
 // the user picks them.
 TEST_F(Startup, NamesWithControlCharactersAreRefused) {
@@ -197,6 +211,84 @@ TEST_F(Startup, ResultsSavedUnderANameAreOpenedAtTheNextStart) {
     EXPECT_TRUE(platform::FileExists((dir_ / "turnier.dat").string()));
     const std::string transcript = Run("start\ncommand 2\nclose\n");
     EXPECT_NE(transcript.find("[turnier.dat]"), std::string::npos) << transcript;
+}
+
+// "Speichern unter" onto a name that cannot take the file: the name the
+// caption shows stays current for "Speichern" and for the settings, and the
+// place itself is left as it was.
+TEST_F(Startup, FailedSaveAsKeepsThePreviousName) {
+    struct Case {
+        const char* what;
+        std::string target;
+        bool asksToOverwrite;  // the name holds a regular file already
+    };
+    const Case cases[] = {
+        {"missing folder", "<programDir>/fehlt/x.dat", false},
+        {"device", "/dev/null", false},
+        {"file of the system", "/proc/version", true},
+        {"folder", "<programDir>/ordner", false},
+        {"300 characters", "<programDir>/" + std::string(296, 'n') + ".dat", false},
+    };
+    const std::string entered =
+        "command 201\nselect 1201 0\nkey RETURN\ntype 1111 \"3\"\n"
+        "type 1112 \"3\"\ncommand 1\nanswer OK\ncommand 2\n";
+    for (const Case& c : cases) {
+        for (bool saveAfterwards : {true, false}) {
+            const std::string context =
+                std::string(c.what) + (saveAfterwards ? ", then Speichern" : ", then Nein");
+            fs::remove_all(dir_);
+            fs::create_directories(dir_ / "ordner");
+            Write("wm.dat", Encoded(WithResults()));
+            Write("wm1994.ini", "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
+            const std::string proc = Read("/proc/version");
+            std::string script = "start\ncommand 2\n" + entered + "command 104\nfile \"" +
+                                 c.target + "\"\n" + (c.asksToOverwrite ? "answer OK\n" : "") +
+                                 "answer OK\n";
+            // Saving goes to wm.dat, which exists: the question for the current file.
+            script += saveAfterwards ? "command 103\nanswer OK\nclose\n" : "close\nanswer NO\n";
+            const std::string transcript = Run(script);
+            EXPECT_NE(transcript.find("\"Die Ergebnisse konnten nicht gespeichert werden.\""),
+                      std::string::npos)
+                << context << transcript;
+            // The caption never changed after the start.
+            std::size_t captions = 0;
+            for (std::size_t at = transcript.find("\ncaption "); at != std::string::npos;
+                 at = transcript.find("\ncaption ", at + 1)) {
+                ++captions;
+            }
+            EXPECT_EQ(captions, 1u) << context << transcript;
+            EXPECT_EQ(Read("wm1994.ini"), "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n") << context;
+            model::Tournament changed = WithResults();
+            changed.SetResult(1, 3, 3, -1, -1);
+            EXPECT_EQ(Read("wm.dat"), Encoded(saveAfterwards ? changed : WithResults())) << context;
+            if (saveAfterwards) {
+                EXPECT_NE(transcript.find("\"Die bisherige Ergebnisdatei wird überschrieben.\""),
+                          std::string::npos)
+                    << context << transcript;
+            }
+            EXPECT_FALSE(fs::exists(dir_ / "fehlt")) << context;
+            EXPECT_TRUE(fs::is_directory(dir_ / "ordner")) << context;
+            EXPECT_TRUE(fs::is_character_file("/dev/null")) << context;
+            EXPECT_EQ(Read("/proc/version"), proc) << context;
+        }
+    }
+}
+
+// Declining to overwrite another file: that file stays as it was and the
+// name the caption shows stays current.
+TEST_F(Startup, DeclinedOverwriteKeepsThePreviousName) {
+    Write("wm.dat", Encoded(WithResults()));
+    Write("anders.dat", "fremd");
+    Write("wm1994.ini", "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
+    const std::string transcript =
+        Run("start\ncommand 2\ncommand 104\nfile \"<programDir>/anders.dat\"\nanswer CANCEL\n"
+            "command 103\nanswer OK\nclose\n");
+    EXPECT_NE(transcript.find("\"Die bisherige Ergebnisdatei wird überschrieben.\""),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(Read("anders.dat"), "fremd");
+    EXPECT_EQ(Read("wm.bak"), Encoded(WithResults()));
+    EXPECT_EQ(Read("wm1994.ini"), "\r\nwm\r\n.dat\r\n10\r\n38\r\n9\r\n");
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST(PrinterPageLoop, NoPrinterSelectedPrintsNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
-// A device whose second page fails.
+// A device whose second page fails, or whose every page goes well and the
+// job then cannot be handed over (a PDF file on a full disk).
 class FailingSystem final : public platform::PrintSystem {
   public:
     std::vector<platform::PrinterInfo> Printers() override { return {{"Kaputt", "LPT1:"}}; }
@@ -141,14 +142,17 @@ class FailingSystem final : public platform::PrintSystem {
         struct FailingJob final : platform::PrintJob {
             platform::Rect PageRect() const override { return {0, 0, 100, 200}; }
             platform::Canvas& BeginPage() override { return canvas; }
-            bool EndPage() override { return ++pages < 2; }
-            void Finish(bool c) override { completed = c; }
+            bool EndPage() override { return failAtEnd || ++pages < 2; }
+            bool Finish(bool c) override { return !(c && failAtEnd); }
             platform::RecordingCanvas canvas;
             int pages = 0;
-            bool completed = true;
+            bool failAtEnd = false;
         };
-        return std::make_unique<FailingJob>();
+        auto job = std::make_unique<FailingJob>();
+        job->failAtEnd = failAtEnd;
+        return job;
     }
+    bool failAtEnd = false;
 };
 
 class FailingServices final : public HeadlessServices {
@@ -170,6 +174,25 @@ TEST(PrinterPageLoop, AFailedPageEndsTheJobWithOneMessage) {
         EXPECT_EQ(printer.Print(owner, printout), platform::PrintResult::Failed);
         EXPECT_EQ(printout.printed, (std::vector<int>{1, 2}));
         EXPECT_EQ(printout.lastRect, (platform::Rect{0, 0, 100, 200}));
+    });
+    EXPECT_EQ(out.str(),
+              "open ABORTDIALOG \"Drucken\"\n"
+              "closed ABORTDIALOG 0\n"
+              "box \"Probe\" \"Der Ausdruck ist fehlgeschlagen.\" OK ! -> OK\n");
+}
+
+TEST(PrinterPageLoop, AJobThatCannotBeHandedOverIsReported) {
+    Script s("start\nanswer OK\n");
+    std::ostringstream out;
+    FailingServices services(s, out, "/prog");
+    services.system.failAtEnd = true;
+    services.RunScript([&](platform::Services& sys) {
+        Owner owner(sys);
+        platform::Printer printer(sys);
+        printer.Select(0);
+        CountingPrintout printout(2);
+        EXPECT_EQ(printer.Print(owner, printout), platform::PrintResult::Failed);
+        EXPECT_EQ(printout.printed, (std::vector<int>{1, 2}));
     });
     EXPECT_EQ(out.str(),
               "open ABORTDIALOG \"Drucken\"\n"
