@@ -9,9 +9,9 @@ using resources::Control;
 
 bool IsLabel(const NamedControl& c) {
     if (c.kind == Control::GroupBox) return !c.text.empty();
-    // Sunken lines and the empty places of pictures say nothing.
+    // Sunken lines and the hidden places of pictures say nothing.
     return c.kind == Control::Static && (c.style & resources::style::kSunken) == 0 &&
-           !c.text.empty();
+           (c.style & resources::style::kHidden) == 0 && !c.text.empty();
 }
 
 bool NamesItself(Control kind) {
@@ -56,13 +56,18 @@ std::string SpokenRow(std::string_view row) {
 int NamingControl(std::span<const NamedControl> controls, std::size_t index) {
     if (index >= controls.size()) return -1;
     if (NamesItself(controls[index].kind)) return static_cast<int>(index);
+    const auto endsSearch = [](const NamedControl& c) {
+        return c.kind == Control::PushButton || c.kind == Control::DefPushButton ||
+               c.kind == Control::CheckBox;
+    };
     for (std::size_t i = index; i-- > 0;) {
-        const NamedControl& c = controls[i];
-        if (IsLabel(c)) return static_cast<int>(i);
-        if (c.kind == Control::PushButton || c.kind == Control::DefPushButton ||
-            c.kind == Control::CheckBox) {
-            return -1;
-        }
+        if (IsLabel(controls[i])) return static_cast<int>(i);
+        if (endsSearch(controls[i])) break;
+    }
+    // A field that leads its template is named by the text that follows it.
+    for (std::size_t i = index + 1; i < controls.size(); ++i) {
+        if (IsLabel(controls[i])) return static_cast<int>(i);
+        if (endsSearch(controls[i])) break;
     }
     return -1;
 }

@@ -31,7 +31,7 @@ std::string SpokenRow(std::string_view row);
 // check boxes, group boxes and texts name themselves; a field, list, combo box
 // or scroll bar is named by the nearest text before it (a group box's title
 // counts), looking past other fields but not past a button or check box, whose
-// text is their own.
+// text is their own; failing that, by the nearest text after it, as far.
 int NamingControl(std::span<const NamedControl> controls, std::size_t index);
 
 // The accessible name of controls[index] by that rule, without the mnemonic mark.

@@ -22,6 +22,12 @@ packages=(
   libwps-tools                                 # wps2text reads the manual back
   poppler-utils                                # pdfinfo, pdftotext, pdftoppm read the printouts back
 )
+# The accessibility test: the program on an X server of its own, a window
+# manager for the keyboard focus, and the AT-SPI bus that screen readers use.
+packages+=(
+  xvfb xdotool openbox
+  dbus-daemon at-spi2-core python3-pyatspi
+)
 
 missing=()
 for p in "${packages[@]}"; do

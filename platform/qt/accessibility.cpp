@@ -126,8 +126,7 @@ class PaintedWindow final : public QAccessibleWidget {
     // Made once per place and kept in Qt's cache until the window goes.
     AreaElement* Element(int index) const {
         while (static_cast<int>(elements_.size()) <= index) {
-            auto* element =
-                new AreaElement(widget(), window_, static_cast<int>(elements_.size()));
+            auto* element = new AreaElement(widget(), window_, static_cast<int>(elements_.size()));
             ids_.push_back(QAccessible::registerAccessibleInterface(element));
             elements_.push_back(element);
         }
