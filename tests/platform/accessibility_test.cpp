@@ -29,9 +29,9 @@ TEST(Accessibility, RowsAreReadWithoutTabs) {
     const Case cases[] = {
         {"1\tUSA\tSchweiz\t18.06.\t21:30\t 1 :  1", "1, USA, Schweiz, 18.06., 21:30, 1 :  1"},
         {"Deutschland", "Deutschland"},
-        {"A\t\tB", "A, B"},   // an empty column is not read
-        {"\tA\t", "A"},       // nor are empty ends
-        {" \t \t ", ""},      // nor blanks alone
+        {"A\t\tB", "A, B"},  // an empty column is not read
+        {"\tA\t", "A"},      // nor are empty ends
+        {" \t \t ", ""},     // nor blanks alone
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(SpokenRow(c.row), c.said) << c.row;
@@ -48,13 +48,13 @@ TEST(Accessibility, FieldsAreNamedByTheTextBeforeThem) {
         {Control::Static, st::kHidden, "Flagge"},      // 6: a picture's place says nothing
         {Control::Static, 0, "Tore"},                  // 7
         {Control::CheckBox, 0, "Ausdruck mit &Logo"},  // 8
-        {Control::ScrollBar, 0, ""},                   // 9: nothing before the check box: the title after
-        {Control::GroupBox, 0, "&Zeitzone"},           // 10
-        {Control::ListBox, 0, ""},                     // 11: a group's title names what it holds
+        {Control::ScrollBar, 0, ""},          // 9: nothing before the check box: the title after
+        {Control::GroupBox, 0, "&Zeitzone"},  // 10
+        {Control::ListBox, 0, ""},            // 11: a group's title names what it holds
     };
-    const char* names[] = {"Mannschaft:", "Mannschaft:", "",     "Mannschaft:",
-                           "OK",          "Tore",        "Flagge", "Tore",
-                           "Ausdruck mit Logo", "Zeitzone", "Zeitzone", "Zeitzone"};
+    const char* names[] = {"Mannschaft:", "Mannschaft:", "",     "Mannschaft:",       "OK",
+                           "Tore",        "Flagge",      "Tore", "Ausdruck mit Logo", "Zeitzone",
+                           "Zeitzone",    "Zeitzone"};
     const int naming[] = {0, 0, 2, 0, 4, 7, 6, 7, 8, 10, 10, 10};
     for (std::size_t i = 0; i < controls.size(); ++i) {
         EXPECT_EQ(NamingControl(controls, i), naming[i]) << i;
