@@ -64,6 +64,15 @@ struct ControlColors {
     Brush brush = NullBrush();  // the background brush; a null brush shows what lies behind
 };
 
+// A part of the client area that a window paints and a screen reader reads:
+// where it lies (client pixels) and what it shows. A picture is read as a
+// graphic, anything else as a text.
+struct AccessibleArea {
+    Rect rect;
+    std::string name;
+    bool picture = false;
+};
+
 // What a backend provides for one realised window.
 class WindowHost {
   public:
@@ -161,6 +170,8 @@ class Window {
     // controls: painted things a script must find, one line each (the dump
     // indents them). They describe the last painting.
     virtual std::vector<std::string> DumpLines() const { return {}; }
+    // The painted parts a screen reader is told of, as the window shows them now.
+    virtual std::vector<AccessibleArea> AccessibleAreas() const { return {}; }
 
     // --- convenience over the host ---------------------------------------------
     void SetCaption(std::string_view text) { Host().SetCaption(text); }

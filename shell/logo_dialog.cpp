@@ -2,6 +2,8 @@
 
 #include "data/pictures/picture_files.h"
 #include "resources/dialogs/wmuu27_logo.h"
+#include "resources/resources.h"
+#include "resources/string_ids.h"
 #include "shell/launch.h"
 #include "views/picture.h"
 
@@ -26,6 +28,13 @@ void LogoDialog::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
     views::PlayPicture(dc, {0, 0, r.Width(), r.Height()},
                        session_.programDir + std::string(pictures::kProgramLogo));
+}
+
+std::vector<platform::AccessibleArea> LogoDialog::AccessibleAreas() const {
+    const platform::Rect r = ClientRect();
+    return {{{0, 0, r.Width(), r.Height()},
+             std::string(resources::LoadString(resources::strings::kSpokenLogo)),
+             true}};
 }
 
 }  // namespace shell

@@ -12,6 +12,8 @@ class LogoDialog : public platform::Dialog {
     LogoDialog(platform::Window& parent, const views::Session& session);
 
     void Paint(platform::Canvas& dc) override;
+    // The logo, by its title.
+    std::vector<platform::AccessibleArea> AccessibleAreas() const override;
 
   private:
     void CmResponseForm();  // kResponseForm

@@ -26,6 +26,12 @@ packages=(
   dpkg-dev file                                # the Debian package: dpkg-shlibdeps computes its dependencies, with file's help
   lintian appstream                            # the package's test checks it with lintian and appstreamcli
 )
+# The accessibility test: the program on an X server of its own, a window
+# manager for the keyboard focus, and the AT-SPI bus that screen readers use.
+packages+=(
+  xvfb xdotool openbox
+  dbus-daemon at-spi2-core python3-pyatspi
+)
 
 missing=()
 for p in "${packages[@]}"; do

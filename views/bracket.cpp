@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "resources/format.h"
 #include "resources/resources.h"
 #include "resources/string_ids.h"
 #include "views/rows.h"
@@ -157,6 +158,20 @@ MatchWhenOrResult MatchInfoTexts(const Session& session, int match) {
         out.second = Field(row.text, kTimeField);
     }
     return out;
+}
+
+std::string SpokenMatch(const Session& session, int match) {
+    const MatchWhenOrResult when = MatchInfoTexts(session, match);
+    // The columns' blanks are for the eye.
+    std::string said;
+    for (char c : when.first + ' ' + when.second) {
+        if (c == ' ' && (said.empty() || said.back() == ' ')) continue;
+        said += c;
+    }
+    if (!said.empty() && said.back() == ' ') said.pop_back();
+    const model::Tournament& t = session.tournament;
+    return resources::Format(resources::LoadString(strings::kSpokenMatch),
+                             {TeamOrSlotLabel(t, match, 1), TeamOrSlotLabel(t, match, 2), said});
 }
 
 int KnockoutWinner(const model::Match& m) {

@@ -58,6 +58,9 @@ struct MatchWhenOrResult {
     bool hasResult = false;
 };
 MatchWhenOrResult MatchInfoTexts(const Session& session, int match);
+// A match as a screen reader reads it: its two teams (or the places they come
+// from) and, as the info line says it, its result or its date and time.
+std::string SpokenMatch(const Session& session, int match);
 
 // The winner of a knockout match, by goals plus shoot-out goals; 0 while it
 // has no result.

@@ -126,6 +126,25 @@ void ClockDialog::Paint(platform::Canvas& dc) {
                 session_.programDir + std::string(pictures::kVenueMap));
 }
 
+std::vector<platform::AccessibleArea> ClockDialog::AccessibleAreas() const {
+    std::vector<platform::AccessibleArea> areas;
+    const platform::WindowHost& host = Host();
+    for (int v = 1; v <= model::kVenueCount; ++v) {
+        const resources::ControlTemplate* city =
+            resources::FindControl(*Template(), id::VenueCity(v));
+        const resources::ControlTemplate* time =
+            resources::FindControl(*Template(), id::VenueTime(v));
+        if (city == nullptr || time == nullptr) continue;
+        const platform::Rect r = host.DialogUnitsToPixels(
+            {city->x, city->y, std::max(city->x + city->cx, time->x + time->cx),
+             time->y + time->cy});
+        areas.push_back(
+            {r, resources::Format(resources::LoadString(strings::kSpokenPlaceTime),
+                                  {host.Text(id::VenueCity(v)), host.Text(id::VenueTime(v))})});
+    }
+    return areas;
+}
+
 // Texts black on yellow boxes over the map, the dialog cyan.
 platform::ControlColors ClockDialog::OnCtlColor(platform::ControlKind kind, int id) {
     (void)id;

@@ -22,6 +22,8 @@ class ClockDialog : public platform::Dialog {
     void OnTimer(int timerId) override;
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
+    // Each venue on the map with its local time.
+    std::vector<platform::AccessibleArea> AccessibleAreas() const override;
 
   private:
     // Reads the computer's clock and renews what has changed since the last tick.

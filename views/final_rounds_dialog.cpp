@@ -152,6 +152,14 @@ platform::ControlColors FinalRoundsDialog::OnCtlColor(platform::ControlKind kind
     return GreenDialogColors(kind);
 }
 
+std::vector<platform::AccessibleArea> FinalRoundsDialog::AccessibleAreas() const {
+    std::vector<platform::AccessibleArea> areas;
+    for (const BracketBox& b : boxes_) {
+        if (b.match != 0) areas.push_back({b.rect, SpokenMatch(session_, b.match)});
+    }
+    return areas;
+}
+
 // Each box where the last painting drew its match, and the frame while it shows.
 std::vector<std::string> FinalRoundsDialog::DumpLines() const {
     std::vector<std::string> lines;

@@ -54,6 +54,8 @@ class FinalRoundsDialog : public platform::Dialog {
     void OnLButtonDblClk(platform::Point p) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
     std::vector<std::string> DumpLines() const override;
+    // Each box the last painting drew, named with its match.
+    std::vector<platform::AccessibleArea> AccessibleAreas() const override;
 
     // Where each match was drawn by the last painting.
     const BracketBoxes& Boxes() const { return boxes_; }

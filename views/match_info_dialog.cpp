@@ -9,6 +9,7 @@
 #include "resources/resources.h"
 #include "resources/string_ids.h"
 #include "timezones/kickoff.h"
+#include "views/bracket.h"
 #include "views/colors.h"
 #include "views/picture.h"
 #include "views/rows.h"
@@ -447,6 +448,15 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
             session_.programDir + std::string(session_.tournament.Schedule().TeamFlagFile(team)));
     }
     dc.Restore();
+}
+
+std::vector<platform::AccessibleArea> MatchInfoDialog::AccessibleAreas() const {
+    const Pitch at(ClientRect());
+    const platform::Point topLeft = at(0, 0);
+    const platform::Point bottomRight = at(Pitch::kLength, Pitch::kWidth);
+    return {{{topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1},
+             SpokenMatch(session_, match_),
+             true}};
 }
 
 // Buttons opaque, texts black on the pitch, the dialog green; the edit fields

@@ -34,6 +34,8 @@ class MatchInfoDialog : public platform::Dialog {
     void OnDestroy() override;
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
+    // The pitch, named with the match's teams and result.
+    std::vector<platform::AccessibleArea> AccessibleAreas() const override;
 
     const std::string& HeadingText() const { return headingText_; }
 

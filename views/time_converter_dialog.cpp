@@ -44,6 +44,18 @@ int Stepped(int value, int code, int modulus) {
     return value;
 }
 
+// The parts of a time as one text: each without its blanks, the empty ones left out.
+std::string Said(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        const std::size_t first = part.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (!out.empty()) out += ' ';
+        out += part.substr(first, part.find_last_not_of(' ') - first + 1);
+    }
+    return out;
+}
+
 }  // namespace
 
 TimeConverterDialog::TimeConverterDialog(platform::Window& parent, Session& session)
@@ -136,6 +148,10 @@ void TimeConverterDialog::Update() {
         host.SetText(id::kDayChange, LoadString(time.day > kConversionDay ? strings::kNextDay
                                                                           : strings::kPreviousDay));
     }
+    fromTime_ = Said(
+        {host.Text(id::kFromHour) + ':' + host.Text(id::kFromMinute), host.Text(id::kFromSuffix)});
+    toTime_ = Said({resources::Format("%02d:%02d", {hour, time.minute}),
+                    host.Text(id::kResultSuffix), host.Text(id::kDayChange)});
     InvalidateArea(id::kResult);
 }
 
@@ -170,6 +186,17 @@ void TimeConverterDialog::Paint(platform::Canvas& dc) {
         PlayPicture(dc, ScaledArea(*Template(), area, scale_),
                     session_.programDir + std::string(t.Schedule().PlaceAt(place).flagFile));
     }
+}
+
+std::vector<platform::AccessibleArea> TimeConverterDialog::AccessibleAreas() const {
+    const model::Schedule& schedule = session_.tournament.Schedule();
+    auto said = [](const std::string_view place, const std::string& time) {
+        return resources::Format(LoadString(strings::kSpokenPlaceTime), {place, time});
+    };
+    return {
+        {ScaledArea(*Template(), id::kFromGround, scale_),
+         said(schedule.PlaceAt(from_).name, fromTime_)},
+        {ScaledArea(*Template(), id::kResult, scale_), said(schedule.PlaceAt(to_).name, toTime_)}};
 }
 
 // Texts black straight on the yellow dialog and its cyan bands.

@@ -4,6 +4,9 @@
 // time, with the day it falls on when that is not the same one. The to-place
 // is kept in the session for the next time.
 
+#include <string>
+#include <vector>
+
 #include "platform/window.h"
 #include "resources/resources.h"
 #include "views/session.h"
@@ -18,6 +21,8 @@ class TimeConverterDialog : public platform::Dialog {
     void OnDestroy() override;
     void Paint(platform::Canvas& dc) override;
     platform::ControlColors OnCtlColor(platform::ControlKind kind, int id) override;
+    // The two places with their times: the from-time and its conversion.
+    std::vector<platform::AccessibleArea> AccessibleAreas() const override;
 
   private:
     void CmHourScroll(int code);    // kHourScroll
@@ -35,8 +40,10 @@ class TimeConverterDialog : public platform::Dialog {
     Session& session_;
     int from_;
     int to_;
-    int hour_ = 0;    // the from-time, 0..23
-    int minute_ = 0;  // 0..59
+    int hour_ = 0;          // the from-time, 0..23
+    int minute_ = 0;        // 0..59
+    std::string fromTime_;  // the two times as shown
+    std::string toTime_;
     double scale_ = 1.0;
 };
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/list_rows.h"
 
@@ -55,6 +56,7 @@ QListWidget* MakeList(QWidget* parent, const DialogBase& base, ControlEntry& ent
     auto* delegate = new TabbedRowDelegate(list);
     delegate->SetDefaultStep(base.X(32));  // a stop every eight average characters
     list->setItemDelegate(delegate);
+    SpeakRows(list);
     entry.list = list;
     entry.rowDelegate = delegate;
     return list;
@@ -392,6 +394,7 @@ BuiltDialog BuildDialog(Window& window, const resources::DialogTemplate& t, QWid
         if (c.kind == Control::GroupBox) c.widget->lower();
     }
     LinkTabOrderAndMnemonics(host->Controls());
+    NameControls(host->Controls());
     return built;
 }
 

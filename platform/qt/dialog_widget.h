@@ -15,6 +15,7 @@ class DialogWidget final : public QDialog {
     DialogWidget(Window& window, QWidget* parent);
     void SetHost(QtWindowHost* host) { host_ = host; }
     QtWindowHost* Host() const { return host_; }
+    Window& Owner() const { return window_; }
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,7 @@ namespace platform::qt {
 class ClientWidget final : public QWidget {
   public:
     explicit ClientWidget(Window& window, QWidget* parent);
+    Window& Owner() const { return window_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/control_rules.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/list_rows.h"
@@ -275,6 +276,8 @@ void QtWindowHost::SetText(int id, std::string_view text) {
         QSignalBlocker block(c->edit);
         c->edit->setText(q);
     }
+    // The fields a text names are named anew with it.
+    if (c->kind == Control::Static || c->kind == Control::GroupBox) NameControls(controls_);
 }
 
 std::string QtWindowHost::Text(int id) const {

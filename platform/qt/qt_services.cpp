@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/document_viewer.h"
@@ -136,6 +137,8 @@ QtServices::QtServices(int& argc, char** argv) : impl_(std::make_unique<Impl>())
     }
     // The loops end when the program says so, not when a window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A screen reader hears of what our windows paint too.
+    InstallAccessibleAreas();
     // The main window, Qt's own dialogs and every widget without a template's
     // font draw in the program's sans-serif face too, in the desktop's size.
     QFont font = QApplication::font();
