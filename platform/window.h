@@ -156,6 +156,10 @@ class Window {
     // indents them). They describe the last painting.
     virtual std::vector<std::string> DumpLines() const { return {}; }
 
+    // The help button registered with OnHelpButton, which F1 presses in a
+    // dialog; none when the window has no help button.
+    std::optional<int> HelpButtonId() const { return helpButton_; }
+
     // --- convenience over the host ---------------------------------------------
     void SetCaption(std::string_view text) { Host().SetCaption(text); }
     Rect ClientRect() const { return Host().ClientRect(); }
@@ -184,6 +188,7 @@ class Window {
     Window* parent_;
     WindowHost* host_ = nullptr;
     std::map<int, std::function<void(int)>> handlers_;
+    std::optional<int> helpButton_;
 };
 
 class Dialog : public Window {
