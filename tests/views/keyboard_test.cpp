@@ -79,9 +79,9 @@ void AnswerNextBoxByReturn(Box& seen) {
     *poll = [&seen, poll] {
         namespace id = resources::ids::message_box;
         QWidget* modal = QApplication::activeModalWidget();
-        auto* text = modal != nullptr ? modal->findChild<QLabel*>(
-                                            QStringLiteral("control_%1").arg(id::kText))
-                                      : nullptr;
+        auto* text = modal != nullptr
+                         ? modal->findChild<QLabel*>(QStringLiteral("control_%1").arg(id::kText))
+                         : nullptr;
         if (text == nullptr) {
             QTimer::singleShot(5, *poll);
             return;
@@ -181,7 +181,9 @@ TEST(Keyboard, MissingEntryPutsTheFocusOnTheMissingField) {
          37,
          {{id::kGoals1, "1"}, {id::kGoals2, "1"}, {id::kPenalties1, "4"}},
          id::kPenalties2},
-        {"no shoot-out after a draw", 37, {{id::kGoals1, "1"}, {id::kGoals2, "1"}},
+        {"no shoot-out after a draw",
+         37,
+         {{id::kGoals1, "1"}, {id::kGoals2, "1"}},
          id::kPenalties1},
     };
     for (const Case& c : cases) {
