@@ -93,8 +93,8 @@ void AnswerNextBoxByReturn(Box& seen) {
 }
 
 // The user types a place into the combo box and presses Return: the list has
-// followed every key, and "&OK" asks about the place typed. Before that the
-// arrow keys in the field went through the list and back.
+// followed every key, and "&OK" asks about the place typed. The arrow keys in
+// the field went through the list and back before.
 TEST(Keyboard, ZoneChosenByTypingThePlaceAndReturn) {
     namespace id = resources::ids::wmuu092;
     views::Session session;
@@ -105,13 +105,15 @@ TEST(Keyboard, ZoneChosenByTypingThePlaceAndReturn) {
     WhenShown(dialog, [&] {
         platform::WindowHost& h = dialog.Host();
         ASSERT_EQ(QApplication::focusWidget(), FocusOf(dialog, id::kPlaces));
+        Type("USA (New York)");  // over the selected "Deutschland"
+        EXPECT_EQ(h.Text(id::kPlaces), "USA (New York)");
+        const int newYork = h.CurSel(id::kPlaces);
+        EXPECT_EQ(h.RowText(id::kPlaces, newYork), "USA (New York)");
         Key(Qt::Key_Down);
-        EXPECT_EQ(h.CurSel(id::kPlaces), 11);
-        EXPECT_EQ(h.Text(id::kPlaces), "Frankreich");
+        EXPECT_EQ(h.CurSel(id::kPlaces), newYork + 1);
+        EXPECT_EQ(h.Text(id::kPlaces), h.RowText(id::kPlaces, newYork + 1));
         Key(Qt::Key_Up);
-        EXPECT_EQ(h.Text(id::kPlaces), "Deutschland");
-        Type("USA (New York)");
-        EXPECT_EQ(h.RowText(id::kPlaces, h.CurSel(id::kPlaces)), "USA (New York)");
+        EXPECT_EQ(h.Text(id::kPlaces), "USA (New York)");
         AnswerNextBoxByReturn(box);
         Key(Qt::Key_Return);
     });
