@@ -43,6 +43,41 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return 0;
 }
 
+bool BeginsWithNoCase(std::string_view row, std::string_view prefix) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (j < prefix.size()) {
+        if (i >= row.size()) return false;
+        const Utf8Char x = DecodeAt(row, i);
+        const Utf8Char y = DecodeAt(prefix, j);
+        if (Fold(x.cp) != Fold(y.cp)) return false;
+        i += x.length;
+        j += y.length;
+    }
+    return true;
+}
+
+int SelectionAfterKey(int selected, int count, int visibleRows, ListKey key) {
+    if (count <= 0) return -1;
+    if (key == ListKey::End) return count - 1;
+    if (selected < 0 || selected >= count) return 0;
+    const int page = std::max(1, visibleRows - 1);
+    switch (key) {
+        case ListKey::Up:
+            return std::max(0, selected - 1);
+        case ListKey::Down:
+            return std::min(count - 1, selected + 1);
+        case ListKey::PageUp:
+            return std::max(0, selected - page);
+        case ListKey::PageDown:
+            return std::min(count - 1, selected + page);
+        case ListKey::Home:
+        case ListKey::End:
+            break;
+    }
+    return 0;
+}
+
 int SelectionAfterInsert(int selected, int inserted) {
     return selected >= inserted && selected >= 0 ? selected + 1 : selected;
 }

@@ -41,6 +41,30 @@ int SortedPosition(int count, std::string_view text, RowText row) {
     return lo;
 }
 
+// Whether a row's text begins with prefix, letters compared as in CompareNoCase.
+bool BeginsWithNoCase(std::string_view row, std::string_view prefix);
+
+// The row a simple combo box's list selects for the text typed into its edit:
+// the first of count rows that begins with it, or none (-1) for an empty text
+// or one that no row begins with; the selection then stays where it was.
+template <class RowText>
+int FirstRowBeginningWith(int count, std::string_view text, RowText row) {
+    if (text.empty()) return -1;
+    for (int i = 0; i < count; ++i) {
+        if (BeginsWithNoCase(row(i), text)) return i;
+    }
+    return -1;
+}
+
+// The keys that move a list's selection, in a list box or in the edit of a
+// simple combo box.
+enum class ListKey { Up, Down, PageUp, PageDown, Home, End };
+
+// The row selected after key among count rows from the selected row (-1:
+// none, when any key but End starts at the first row); a page is one row less
+// than visibleRows, at least one row. -1 when there are no rows.
+int SelectionAfterKey(int selected, int count, int visibleRows, ListKey key);
+
 // The selected row after a row was inserted at index: the selection stays on
 // the row it was on.
 int SelectionAfterInsert(int selected, int inserted);

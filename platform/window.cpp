@@ -25,6 +25,7 @@ void Window::Command(int id, int code) {
 }
 
 void Window::OnHelpButton(int id, const std::string& helpFile, int context) {
+    helpButton_ = id;
     OnCommand(id,
               [this, &helpFile, context] { Sys().Help(helpFile, HelpCommand::Context, context); });
 }

@@ -173,6 +173,10 @@ class Window {
     // The painted parts a screen reader is told of, as the window shows them now.
     virtual std::vector<AccessibleArea> AccessibleAreas() const { return {}; }
 
+    // The help button registered with OnHelpButton, which F1 presses in a
+    // dialog; none when the window has no help button.
+    std::optional<int> HelpButtonId() const { return helpButton_; }
+
     // --- convenience over the host ---------------------------------------------
     void SetCaption(std::string_view text) { Host().SetCaption(text); }
     Rect ClientRect() const { return Host().ClientRect(); }
@@ -201,6 +205,7 @@ class Window {
     Window* parent_;
     WindowHost* host_ = nullptr;
     std::map<int, std::function<void(int)>> handlers_;
+    std::optional<int> helpButton_;
 };
 
 class Dialog : public Window {

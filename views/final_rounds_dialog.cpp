@@ -120,8 +120,13 @@ void FinalRoundsDialog::OnLButtonDblClk(platform::Point p) {
     const int k = BracketHitTest(boxes_, p);
     if (k < 0) return;
     ShowMatchInfo(*this, session_, boxes_[static_cast<std::size_t>(k)].match);
-    // The bracket shows the new state, whatever the dialog changed.
+    // The bracket shows the new state, whatever the dialog changed, and so does
+    // the info line of the box under the pointer.
     Invalidate(true);
+    if (infoLine_ != nullptr && infoLine_->Text() != InfoText(highlightedBox_)) {
+        CloseInfoLine();
+        OnMouseMove(p);
+    }
 }
 
 // --- painting --------------------------------------------------------------------------

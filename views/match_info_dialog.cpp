@@ -254,6 +254,7 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     if (goalFields == 0) {
         if (penaltyFields > 0) {
             Ask(strings::kShootOutWithoutScore, strings::kCaptionMissing, platform::kMbOk);
+            host.SetFocus(kGoals1);
             return Outcome::Stay;
         }
         if (!match.HasResult()) return Outcome::Nothing;
@@ -269,6 +270,7 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
     // 3. Half a score.
     if (goalFields == 1) {
         Ask(strings::kBothGoals, strings::kCaptionMissing, platform::kMbOk);
+        host.SetFocus(goals1 < 0 ? kGoals1 : kGoals2);  // the one left empty
         return Outcome::Stay;
     }
 
@@ -289,9 +291,11 @@ MatchInfoDialog::Outcome MatchInfoDialog::ValidateEntry() {
             }
         } else if (penaltyFields == 1) {
             Ask(strings::kBothPenalties, strings::kCaptionMissing, platform::kMbOk);
+            host.SetFocus(penalties1 < 0 ? kPenalties1 : kPenalties2);
             return Outcome::Stay;
         } else if (penaltyFields == 0) {
             Ask(strings::kMissingShootOut, strings::kCaptionMissingShootOut, platform::kMbOk);
+            host.SetFocus(kPenalties1);
             return Outcome::Stay;
         } else if (penalties1 == penalties2) {
             Ask(strings::kWrongShootOut, strings::kCaptionWrongShootOut, platform::kMbOk);

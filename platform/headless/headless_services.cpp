@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/control_rules.h"
 #include "platform/printing.h"
 #include "platform/recording_canvas.h"
 #include "resources/resources.h"
@@ -165,6 +166,8 @@ class HeadlessServices::WindowStep {
     ControlState* FocusedListBox() const;
     void MoveFocus(int to) const;
     void TellFocus(int id, int code) const;
+    int HelpButton() const;
+    void FollowTypedText(ControlState& combo);
     void MoveSelection(ControlState& list, int by);
     void Mouse();
     void Close();
@@ -541,7 +544,23 @@ void HeadlessServices::WindowStep::Type() {
     if (!c.TakesText() || (c.style & resources::style::kReadOnly) != 0) {
         Fail("control " + std::to_string(id) + " takes no text");
     }
-    open_.host.Type(c, w_[2].text, [&] { open_.window.Command(id, kEditChange); });
+    open_.host.Type(c, w_[2].text, [&] {
+        open_.window.Command(id, kEditChange);
+        if (c.kind == Control::ComboBox) FollowTypedText(c);
+    });
+}
+
+// A simple combo box's list selects the first row that begins with the text
+// typed so far; the text stays as typed.
+void HeadlessServices::WindowStep::FollowTypedText(ControlState& combo) {
+    const int row = rules::FirstRowBeginningWith(
+        static_cast<int>(combo.rows.size()), combo.text,
+        [&](int i) { return combo.rows[static_cast<std::size_t>(i)]; });
+    if (row < 0 || row == combo.sel) return;
+    const std::string typed = combo.text;
+    open_.host.SetCurSel(combo.id, row);
+    combo.text = typed;
+    open_.window.Command(combo.id, kListSelChange);
 }
 
 void HeadlessServices::WindowStep::Check() {
@@ -575,6 +594,8 @@ void HeadlessServices::WindowStep::Key() {
         open_.window.OnMenuIdle(true);
     } else if (dialog_ && *key == platform::Key::Tab) {
         MoveFocus(open_.host.NextTabStop(shift));
+    } else if (*key == platform::Key::F1 && HelpButton() != 0) {
+        open_.window.Command(HelpButton(), kNotifyClicked);
     } else if (dialog_ && *key == platform::Key::Return) {
         const int id = open_.host.ReturnButtonId();
         const ControlState* button = open_.host.Find(id);
@@ -590,10 +611,20 @@ void HeadlessServices::WindowStep::Key() {
     }
 }
 
+// The help button F1 presses in a dialog, if the user could press it; else 0.
+int HeadlessServices::WindowStep::HelpButton() const {
+    if (!dialog_) return 0;
+    const std::optional<int> id = open_.window.HelpButtonId();
+    const ControlState* c = id ? open_.host.Find(*id) : nullptr;
+    return c != nullptr && c->visible && c->enabled ? *id : 0;
+}
+
+// A list box with the focus, or a simple combo box, whose edit passes the
+// arrow keys to its list.
 ControlState* HeadlessServices::WindowStep::FocusedListBox() const {
     if (!dialog_) return nullptr;
     ControlState* c = open_.host.Find(open_.host.FocusId());
-    return c != nullptr && c->kind == Control::ListBox ? c : nullptr;
+    return c != nullptr && c->IsList() ? c : nullptr;
 }
 
 // The user moves the focus: a notifying list box that loses it says so, then
@@ -614,15 +645,17 @@ void HeadlessServices::WindowStep::TellFocus(int id, int code) const {
 }
 
 // The arrow keys in a list box move its selection one row, as far as there
-// are rows; a move is told to the window like a click on the new row.
+// are rows; a move is told to the window like a click on the new row. In a
+// combo box the row's text goes into the edit, also when the row stays.
 void HeadlessServices::WindowStep::MoveSelection(ControlState& list, int by) {
-    const int count = static_cast<int>(list.rows.size());
-    if (count == 0) return;
     const int from = open_.host.CurSel(list.id);
-    const int to = from < 0 ? 0 : std::clamp(from + by, 0, count - 1);
-    if (to == from) return;
+    const int to =
+        rules::SelectionAfterKey(from, static_cast<int>(list.rows.size()), list.VisibleRows(),
+                                 by > 0 ? rules::ListKey::Down : rules::ListKey::Up);
+    if (to < 0) return;
     open_.host.SetCurSel(list.id, to);
-    if ((list.style & resources::style::kNotify) != 0)
+    if (to == from) return;
+    if (list.kind == Control::ComboBox || (list.style & resources::style::kNotify) != 0)
         open_.window.Command(list.id, kListSelChange);
 }
 

@@ -6,15 +6,19 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "platform/control_rules.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/list_rows.h"
@@ -24,6 +28,16 @@ namespace {
 
 using resources::Control;
 namespace st = resources::style;
+
+// The platform's focus mark: a frame of single dots.
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& color) {
+    QPen pen(color);
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(0);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+}
 
 // A list box whose selected row stays selected until another row is chosen:
 // neither Ctrl+click nor a click below the last row takes it away.
@@ -43,6 +57,53 @@ class ListBoxWidget final : public QListWidget {
                        : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         }
         return flags;
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+
+    // The focus shows as a dotted frame on the current row, or on the first
+    // row's place while there is none; the rows themselves draw no focus.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) return;
+        QListWidgetItem* current = currentItem();
+        const QRect row = current != nullptr
+                              ? visualItemRect(current)
+                              : QRect(0, 0, viewport()->width(), fontMetrics().height());
+        const bool selected = current != nullptr && current->isSelected();
+        QPainter painter(viewport());
+        DrawFocusFrame(painter, row.adjusted(0, 0, -1, -1),
+                       palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    }
+};
+
+// A scroll bar with the focus is marked by a dotted frame inside its edge,
+// since the style draws none.
+class ScrollBarWidget final : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect().adjusted(1, 1, -2, -2), palette().color(QPalette::Text));
     }
 };
 
@@ -224,8 +285,107 @@ void FitWholeRows(QListWidget& list) {
     list.resize(list.width(), frame + rows * row);
 }
 
-// A simple combo box: an edit field over a list that is always open; a choice
-// in the list shows in the field. It always notifies.
+// The keys of a simple combo box's edit that move its list.
+std::optional<rules::ListKey> ListKeyOf(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+    switch (key.key()) {
+        case Qt::Key_Up:
+            return rules::ListKey::Up;
+        case Qt::Key_Down:
+            return rules::ListKey::Down;
+        case Qt::Key_PageUp:
+            return rules::ListKey::PageUp;
+        case Qt::Key_PageDown:
+            return rules::ListKey::PageDown;
+        case Qt::Key_Home:
+            return rules::ListKey::Home;
+        case Qt::Key_End:
+            return rules::ListKey::End;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A simple combo box: an edit field over a list that is always open. A choice
+// in the list shows in the field; typing selects the first row that begins
+// with the text and leaves the text as typed; the arrow and page keys, Home
+// and End in the field move the list's selection. The focus stays in the
+// field, also when the list is clicked. It always notifies.
+class SimpleCombo final : public QObject {
+  public:
+    SimpleCombo(QLineEdit* edit, QListWidget* list, Notifier notify)
+        : QObject(edit), edit_(edit), list_(list), notify_(notify) {
+        list->setFocusPolicy(Qt::NoFocus);
+        edit->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, this,
+                         [this] { SelectionChanged(); });
+        QObject::connect(list, &QAbstractItemView::doubleClicked, this,
+                         [this] { notify_(kListDblClick); });
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Typed(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A click into the list moves the focus into the field, as the user's
+        // click into the box does (and a list that loses it is told so).
+        if (watched != edit_) {
+            if (event->type() == QEvent::MouseButtonPress) edit_->setFocus(Qt::MouseFocusReason);
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const std::optional<rules::ListKey> key = ListKeyOf(*static_cast<QKeyEvent*>(event));
+        if (!key) return false;
+        const int row =
+            rules::SelectionAfterKey(Selected(*list_), list_->count(), VisibleRows(), *key);
+        if (row >= 0 && row != Selected(*list_)) {
+            list_->setCurrentRow(row);
+        } else if (row >= 0) {
+            ShowRow(row);  // the text may have been typed over
+        }
+        return true;
+    }
+
+  private:
+    static int Selected(const QListWidget& list) {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        return selected.isEmpty() ? -1 : list.row(selected.front());
+    }
+
+    int VisibleRows() const {
+        const int row = std::max(1, list_->sizeHintForRow(0));
+        return std::max(1, list_->viewport()->height() / row);
+    }
+
+    void ShowRow(int row) {
+        QSignalBlocker block(edit_);
+        edit_->setText(list_->item(row)->text());
+        edit_->selectAll();
+    }
+
+    void SelectionChanged() {
+        const int row = Selected(*list_);
+        if (row >= 0 && !typing_) ShowRow(row);
+        notify_(kListSelChange);
+    }
+
+    void Typed() {
+        notify_(kEditChange);
+        const int row = rules::FirstRowBeginningWith(
+            list_->count(), edit_->text().toStdString(),
+            [this](int i) { return list_->item(i)->text().toStdString(); });
+        if (row < 0 || row == Selected(*list_)) return;
+        typing_ = true;
+        list_->setCurrentRow(row);
+        typing_ = false;
+    }
+
+    QLineEdit* edit_;
+    QListWidget* list_;
+    Notifier notify_;
+    bool typing_ = false;  // the selection follows the text, not the text the selection
+};
+
 void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
     auto* frame = new QWidget(s.dialog);
     auto* edit = new QLineEdit(frame);
@@ -234,18 +394,7 @@ void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
     QListWidget* list = MakeList(frame, s.base, entry);
     list->setGeometry(0, editHeight, s.rect.width(), std::max(0, s.rect.height() - editHeight));
     FitWholeRows(*list);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, s.dialog,
-                     [notify = s.notify, list, edit] {
-                         if (QListWidgetItem* item = list->currentItem()) {
-                             QSignalBlocker block(edit);
-                             edit->setText(item->text());
-                         }
-                         notify(kListSelChange);
-                     });
-    QObject::connect(list, &QAbstractItemView::doubleClicked, s.dialog,
-                     [notify = s.notify] { notify(kListDblClick); });
-    QObject::connect(edit, &QLineEdit::textEdited, s.dialog,
-                     [notify = s.notify] { notify(kEditChange); });
+    new SimpleCombo(edit, list, s.notify);
     entry.widget = frame;
     entry.edit = edit;
 }
@@ -253,8 +402,8 @@ void MakeComboBox(const ControlSource& s, ControlEntry& entry) {
 // The bar does not move by itself: the window keeps the value and only hears
 // of the arrows.
 void MakeScrollBar(const ControlSource& s, ControlEntry& entry) {
-    auto* bar =
-        new QScrollBar((s.ct.style & st::kHScroll) != 0 ? Qt::Horizontal : Qt::Vertical, s.dialog);
+    auto* bar = new ScrollBarWidget(
+        (s.ct.style & st::kHScroll) != 0 ? Qt::Horizontal : Qt::Vertical, s.dialog);
     bar->setRange(0, 2);
     bar->setValue(1);
     bar->setPageStep(1);

@@ -30,6 +30,16 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QObject* target) {
         window_.Command(kIdCancel, kNotifyClicked);
         return true;
     }
+    if (key == Qt::Key_F1) {
+        // F1 presses the help button, as long as the user could press it.
+        const std::optional<int> help = window_.HelpButtonId();
+        if (!help || !host_->HasControl(*help) || !host_->IsEnabled(*help) ||
+            !host_->IsVisible(*help)) {
+            return false;
+        }
+        window_.Command(*help, kNotifyClicked);
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A push button with the focus is pressed itself; anything else presses the
         // default button.

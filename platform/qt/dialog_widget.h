@@ -1,6 +1,6 @@
 #pragma once
 // The Qt window of a modal dialog: paints the client area through the
-// window, turns Return, Escape and the close box into commands.
+// window, turns Return, Escape, F1 and the close box into commands.
 
 #include <QDialog>
 
@@ -29,7 +29,7 @@ class DialogWidget final : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    // Return and Escape as a dialog treats them; true when consumed.
+    // Return, Escape and F1 as a dialog treats them; true when consumed.
     bool DialogKey(QKeyEvent* event, QObject* target);
 
     Window& window_;

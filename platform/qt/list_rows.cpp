@@ -61,7 +61,9 @@ void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     initStyleOption(&opt, index);
     const QString row = opt.text;
     opt.text.clear();
-    // The style draws the selection and focus; the text is ours.
+    // The style draws the selection; the list draws its focus frame, and the
+    // text is ours. A current row that is not selected looks like any other.
+    opt.state &= ~QStyle::State_HasFocus;
     const QWidget* widget = opt.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);

@@ -153,7 +153,12 @@ FocusReturn::FocusReturn(QWidget* owner) {
 
 FocusReturn::~FocusReturn() {
     Restore(window_, focus_);
-    QTimer::singleShot(0, [window = window_, focus = focus_] { Restore(window, focus); });
+    // Asked again, the window's control is the one it has now: the program may
+    // have moved the focus once the modal window had ended (to a field the
+    // message asked for).
+    QTimer::singleShot(0, [window = window_] {
+        if (window) Restore(window, window->focusWidget());
+    });
 }
 
 }  // namespace platform::qt

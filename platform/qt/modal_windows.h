@@ -44,7 +44,8 @@ void FitOnScreenWhenShown(QWidget* window, const QWidget* owner);
 // the focus; when it goes out of scope (the modal window on top has ended) that
 // window is made active again and the control gets the focus back. The window
 // system may hand the activation elsewhere while the modal window goes away,
-// so it is asked once more from the event loop.
+// so it is asked once more from the event loop, for the control the window
+// then gives the focus to.
 class FocusReturn {
   public:
     explicit FocusReturn(QWidget* owner);

@@ -490,17 +490,21 @@ void QtWindowHost::AfterShow() {
     }
     int focus = pendingFocus_;
     pendingFocus_ = -1;
-    if (focus != -1) {
-        SetFocus(focus);
-        return;
-    }
-    // Without a choice of the window's own, the first control one can tab to.
-    for (const ControlEntry& c : controls_) {
-        if ((c.style & st::kTabStop) != 0 && c.widget->isEnabled() && !c.widget->isHidden()) {
-            FocusTarget(c)->setFocus(Qt::OtherFocusReason);
-            break;
+    if (focus == -1) {
+        // Without a choice of the window's own, the first control one can tab to.
+        for (const ControlEntry& c : controls_) {
+            if ((c.style & st::kTabStop) != 0 && c.widget->isEnabled() && !c.widget->isHidden()) {
+                focus = c.id;
+                break;
+            }
         }
     }
+    const ControlEntry* first = Find(focus);
+    if (first == nullptr) return;
+    FocusTarget(*first)->setFocus(Qt::OtherFocusReason);
+    // As a dialog opens, the text of the field with the focus is selected, so
+    // that typing replaces it.
+    if (first->edit != nullptr) first->edit->selectAll();
 }
 
 void QtWindowHost::ApplyColors() {

@@ -78,5 +78,46 @@ TEST(ControlRules, SelectionAndTopRow) {
     EXPECT_EQ(ClampTop(7, 10, 0), 7);  // a list too small for one row still shows one
 }
 
+// Typing into a simple combo box: the first row in list order that begins
+// with the text, letters without regard to case.
+TEST(ControlRules, TypedTextFindsTheFirstRowBeginningWithIt) {
+    const std::vector<std::string> rows = {"Argentinien",    "Österreich",     "USA (Hawaii)",
+                                           "USA (New York)", "USA (New York)", "Usbekistan"};
+    auto row = [&](int i) { return rows[static_cast<std::size_t>(i)]; };
+    const int count = static_cast<int>(rows.size());
+    struct Case {
+        const char* typed;
+        int row;
+    };
+    for (const Case& c :
+         {Case{"U", 2}, Case{"usa (n", 3}, Case{"USA (New York)", 3}, Case{"usb", 5},
+          Case{"öst", 1}, Case{"ÖSTERREICH", 1}, Case{"USA (New York) ", -1}, Case{"x", -1},
+          Case{"", -1}, Case{"Argentinien und", -1}}) {
+        EXPECT_EQ(FirstRowBeginningWith(count, c.typed, row), c.row) << c.typed;
+    }
+    EXPECT_EQ(FirstRowBeginningWith(0, "A", row), -1);
+}
+
+TEST(ControlRules, KeysMoveTheSelectionWithinTheRows) {
+    using K = ListKey;
+    struct Case {
+        int selected, count, visible;
+        K key;
+        int expected;
+    };
+    const Case cases[] = {
+        {5, 54, 8, K::Down, 6},    {53, 54, 8, K::Down, 53},    {5, 54, 8, K::Up, 4},
+        {0, 54, 8, K::Up, 0},      {5, 54, 8, K::PageDown, 12}, {50, 54, 8, K::PageDown, 53},
+        {10, 54, 8, K::PageUp, 3}, {3, 54, 8, K::PageUp, 0},    {5, 54, 1, K::PageDown, 6},
+        {5, 54, 8, K::Home, 0},    {5, 54, 8, K::End, 53},      {-1, 54, 8, K::Down, 0},
+        {-1, 54, 8, K::Up, 0},     {-1, 54, 8, K::End, 53},     {-1, 0, 8, K::Down, -1},
+        {0, 0, 8, K::End, -1},     {70, 54, 8, K::Up, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SelectionAfterKey(c.selected, c.count, c.visible, c.key), c.expected)
+            << c.selected << " of " << c.count << " key " << static_cast<int>(c.key);
+    }
+}
+
 }  // namespace
 }  // namespace platform::rules

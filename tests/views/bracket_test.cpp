@@ -2,7 +2,8 @@
 // character at the default 16-pixel font): where the printout writes its
 // headings and match information and which fonts it uses, where the window
 // starts its first column whatever the rectangle's left edge, the winners by
-// goals plus shoot-out, and the hit test's edges.
+// goals plus shoot-out, and the hit test's edges. The dialog around it: its
+// info line after an entry made by a double click.
 
 #include "views/bracket.h"
 
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "platform/recording_canvas.h"
+#include "tests/views/dialog_run.h"
 #include "tests/views/tournament_1994.h"
+#include "views/final_rounds_dialog.h"
 
 namespace views {
 namespace {
@@ -147,6 +150,33 @@ TEST(Bracket, StageNamesByBox) {
         {12, "Halbfinale"},  {13, "Halbfinale"},  {14, "Finale"},       {15, "Spiel um Platz 3"},
     };
     for (const auto& [box, name] : cases) EXPECT_EQ(BracketStageName(box), name) << box;
+}
+
+// After the match information closes, the info line of the box under the
+// pointer tells of the entry just made; a move within the box keeps it.
+TEST(FinalRoundsDialog, InfoLineShowsTheEntryMadeByADoubleClick) {
+    Session session;
+    testing::Play1994(session.tournament, 36);
+    const testing::DialogRun run = testing::RunHeadless(
+        "mouse move 20 12\n"  // match 40
+        "mouse dblclick 20 12\n"
+        "type 1111 \"3\"\n"
+        "type 1112 \"2\"\n"
+        "command 1\n"
+        "answer OK\n"
+        "mouse move 21 13\n"
+        "close\n",
+        [&](platform::Window& frame) { FinalRoundsDialog(frame, session).Execute(); });
+    const std::string& t = run.transcript;
+    const std::string line = "info \"Spiel 40: Achtelfinale, Los Angeles, Rose Bowl, ";
+    const std::size_t closed = t.find("closed WMUU01_SPIELE_ALLE_INFO 1\n");
+    ASSERT_NE(closed, std::string::npos) << t;
+    const std::string before = t.substr(0, closed);
+    const std::string after = t.substr(closed);
+    EXPECT_NE(before.find(line + "03.07  16:30\"\n"), std::string::npos) << t;
+    EXPECT_NE(after.find("info closed\n" + line + " 3 :  2  \"\n"), std::string::npos) << t;
+    // Only one new line: the move within the box opens nothing again.
+    EXPECT_EQ(after.find("info \"", after.find("info \"") + 1), std::string::npos) << t;
 }
 
 }  // namespace

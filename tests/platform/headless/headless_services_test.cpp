@@ -115,11 +115,23 @@ TEST(HeadlessServices, DialogStepsReachTheirHandlers) {
         {"select 102 2\nkey TAB shift", "  100 static \"list 5 sel 2\"\n"},
         {"select 103 1\nkey TAB", "  100 static \"\"\n"},
         {"select 104 1", "  100 static \"combo 1 Dallas\"\n"},
+        // Typing into the combo box selects the first row that begins with the
+        // text and keeps the text; the arrow keys in its edit move the list.
+        {"type 104 \"de\"", "  100 static \"combo 1 de\"\n"},
+        {"type 104 \"dx\"", "  100 static \"combo 768 dx\"\n"},
+        {"select 104 0\nkey DOWN\nkey DOWN", "  100 static \"combo 1 Detroit\"\n"},
+        {"select 104 2\nkey DOWN", "  100 static \"combo 1 Detroit\"\n"},
+        {"select 104 2\ntype 104 \"x\"\nkey UP", "  100 static \"combo 1 Dallas\"\n"},
         {"check 105 1\ncheck 105 0", "  100 static \"check off\"\n"},
         {"scroll 106 up\nscroll 106 up\nscroll 106 down", "  100 static \"scroll 1\"\n"},
         {"notify 106 5", "  100 static \"scroll 100\"\n"},
         {"key LEFT shift", "  100 static \"key LEFT shift\"\n"},
         {"key DOWN", "  100 static \"key DOWN\"\n"},
+        {"key F1", "  100 static \"key F1\"\n"},  // a dialog without a help button
+        // F1 presses the help button of a dialog that has one.
+        {"command 107\nkey F1\nkey ESC",
+         "open tdlg_b \"Dialog B\"\nhelp CONTEXT 42\nclosed tdlg_b 2\n"
+         "window TDLG_A \"Dialog A (4)\"\n  100 static \"B returned 2\"\n"},
         // Timer 1 stops timer 2 in the first tick, before its turn.
         {"tick", "  100 static \"tick 1 #1\"\n"},
         {"tick\ntick", "  100 static \"tick 1 #2\"\n"},

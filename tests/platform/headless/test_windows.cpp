@@ -40,6 +40,7 @@ constexpr ControlTemplate kBControls[] = {
     {Control::DefPushButton, 201, "&Los", 4, 4, 40, 14},
     {Control::CheckBox, 202, "Sperre", 4, 20, 60, 10},
     {Control::PushButton, 2, "Zurück", 50, 4, 40, 14},
+    {Control::PushButton, 203, "&Hilfe", 50, 20, 40, 14},
 };
 constexpr DialogTemplate kB{"tdlg_b", "Dialog B", 0, 0, 100, 40, "System", 10, kBControls};
 const resources::Registration registerB(kB);
@@ -310,6 +311,8 @@ void DialogA::Show(const std::string& text) {
 DialogB::DialogB(platform::Window& parent) : Dialog(parent, "TDLG_B") {
     ++Live();
     OnCommand(201, &DialogB::Go);
+    static const std::string helpFile = "test.hlp";
+    OnHelpButton(203, helpFile, 42);
 }
 
 DialogB::~DialogB() {

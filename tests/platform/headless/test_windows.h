@@ -74,7 +74,8 @@ class DialogA : public platform::Dialog {
     int ticks_ = 0;
 };
 
-// "TDLG_B": default button 201 ends with 77; check 202 forbids closing.
+// "TDLG_B": default button 201 ends with 77; check 202 forbids closing; help
+// button 203 opens topic 42.
 class DialogB : public platform::Dialog {
   public:
     explicit DialogB(platform::Window& parent);

@@ -37,8 +37,8 @@ constexpr ControlTemplate kControls[] = {
     {Control::Edit, kGoals, "", 40, 62, 30, 12, st::kTabStop},
     {Control::PushButton, 2, "&Schließen", 130, 80, 44, 14, st::kTabStop},
 };
-constexpr DialogTemplate kDialog{"TEST_ACCESSIBLE", "Zum Hören", 0, 0, 180, 100, "System", 10,
-                                 kControls};
+constexpr DialogTemplate kDialog{"TEST_ACCESSIBLE", "Zum Hören", 0,        0, 180, 100,
+                                 "System",          10,          kControls};
 const resources::Registration registerDialog(kDialog);
 
 // A dialog that paints two things a screen reader is told of.
@@ -88,8 +88,8 @@ TEST(QtAccessibility, RowsAreReadWithoutTabs) {
     PaintingDialog dialog(Sys(), "TEST_ACCESSIBLE", [](ScriptedDialog& d) {
         d.Host().AddString(kMatches, "1\tUSA\tSchweiz\t\t 1 : 1");
         d.Host().AddString(kMatches, "2\tKolumbien\tRumänien");
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
-            HostOf(d).Find(kMatches)->list);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(HostOf(d).Find(kMatches)->list);
         std::vector<QString> rows;
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* row = list->child(i);

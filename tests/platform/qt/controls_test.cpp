@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "platform/control_rules.h"
 #include "platform/qt/conversions.h"
@@ -303,6 +304,101 @@ TEST(QtListBoxTest, ClicksNeverTakeTheSelectionAway) {
     });
 }
 
+// Pixels of one row of a list as it shows now: each x at the row's left edge
+// and across its middle, background where there is no text.
+struct RowPixels {
+    QRgb edge;    // the row's first pixel column, halfway down
+    QRgb middle;  // right of every text, halfway down
+};
+RowPixels PixelsOfRow(QListWidget* list, int row) {
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect r = list->visualItemRect(list->item(row));
+    const int y = r.center().y();
+    return {image.pixel(r.left(), y), image.pixel(r.right() - 3, y)};
+}
+
+// Focus shows as a frame on the focused list's current row (on the first
+// row's place while none is current); a row that is current but not selected
+// gets no fill, with or without the focus, and a list without the focus
+// shows no frame.
+TEST(QtListBoxTest, FocusFrameOnTheCurrentRowAndNoFillWithoutASelection) {
+    RunControls([](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        for (const char* row : {"eins", "zwei", "drei"}) h.AddString(kPlain, row);
+        auto* list = ControlOf<QListWidget>(d, kPlain);
+        auto* edit = ControlOf<QLineEdit>(d, kEdit);
+        const QRgb base = list->palette().color(QPalette::Base).rgb();
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(PixelsOfRow(list, row).edge, base) << "no focus, row " << row;
+            EXPECT_EQ(PixelsOfRow(list, row).middle, base) << "no focus, row " << row;
+        }
+        list->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 1000));
+        EXPECT_EQ(h.CurSel(kPlain), -1);  // the focus selects nothing
+        const int current = std::max(0, list->currentRow());
+        // Dots: along the frame's left edge some pixels are dark, some are not.
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect r = list->visualItemRect(list->item(current));
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) dark += qGray(image.pixel(r.left(), y)) < 128;
+        EXPECT_GT(dark, 1);
+        EXPECT_LT(dark, r.height());
+        EXPECT_EQ(PixelsOfRow(list, current).middle, base) << "a current row is not filled";
+        for (int row = 0; row < 3; ++row) {
+            if (row != current) {
+                EXPECT_EQ(PixelsOfRow(list, row).edge, base) << row;
+            }
+        }
+        // The frame follows the keys and stays visible on the selected row.
+        QTest::keyClick(list, Qt::Key_Down);
+        const int selected = h.CurSel(kPlain);
+        ASSERT_GE(selected, 0);
+        const QRect s = list->visualItemRect(list->item(selected));
+        const QImage after = list->viewport()->grab().toImage();
+        const QRgb highlight = list->palette().color(QPalette::Highlight).rgb();
+        EXPECT_EQ(after.pixel(s.right() - 3, s.center().y()), highlight);
+        int marked = 0;
+        for (int y = s.top(); y <= s.bottom(); ++y) marked += after.pixel(s.left(), y) != highlight;
+        EXPECT_GT(marked, 1);
+        EXPECT_LT(marked, s.height());
+        if (selected != current) {
+            EXPECT_EQ(PixelsOfRow(list, current).edge, base);
+        }
+    });
+}
+
+// A scroll bar with the focus is marked, and its arrow keys are its arrows.
+TEST(QtScrollBarTest, FocusedBarIsMarkedAndTakesTheArrowKeys) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            auto* hours = ControlOf<QScrollBar>(d, kHours);
+            auto* edit = ControlOf<QLineEdit>(d, kEdit);
+            hours->setFocusPolicy(Qt::StrongFocus);
+            edit->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+            const QImage unfocused = hours->grab().toImage();
+            hours->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return hours->hasFocus(); }, 1000));
+            const QImage focused = hours->grab().toImage();
+            // The mark lies along the bar's sides, in the arrows as in the groove.
+            int changed = 0;
+            for (int y = 0; y < focused.height(); ++y) {
+                changed += focused.pixel(1, y) != unfocused.pixel(1, y);
+            }
+            EXPECT_GT(changed, focused.height() / 4);
+            QTest::keyClick(hours, Qt::Key_Up);
+            QTest::keyClick(hours, Qt::Key_Down);
+            QTest::keyClick(hours, Qt::Key_Down);
+        },
+        &commands);
+    const std::vector<std::pair<int, int>> expected = {
+        {kHours, kScrollLineUp}, {kHours, kScrollLineDown}, {kHours, kScrollLineDown}};
+    EXPECT_EQ(commands, expected);
+}
+
 TEST(QtComboBoxTest, ListChoiceShowsInTheFieldAndNotifies) {
     std::vector<std::pair<int, int>> commands;
     RunControls(
@@ -328,6 +424,93 @@ TEST(QtComboBoxTest, ListChoiceShowsInTheFieldAndNotifies) {
                                                        {kCombo, kListSelChange},
                                                        {kCombo, kListSelChange},
                                                        {kCombo, kListDblClick}};
+    EXPECT_EQ(commands, expected);
+}
+
+// The combo box's edit by keyboard: typing selects the first row that begins
+// with the text (the text stays as typed), the arrow and page keys, Home and
+// End move the list's selection and put its row into the edit. Every move of
+// the selection is told once; a key that leaves it puts the row back.
+TEST(QtComboBoxTest, TypingAndTheListKeysInTheFieldMoveTheList) {
+    std::vector<std::pair<int, int>> commands;
+    RunControls(
+        [](ScriptedDialog& d) {
+            WindowHost& h = d.Host();
+            const char* places[] = {
+                "Argentinien",  "Belgien",        "Deutschland",       "Österreich", "Schweden",
+                "USA (Hawaii)", "USA (New York)", "USA (Los Angeles)", "Usbekistan", "Zaire"};
+            for (const char* place : places) h.AddString(kCombo, place);
+            h.SetCurSel(kCombo, 0);
+            const ControlEntry* combo = HostOf(d).Find(kCombo);
+            QLineEdit* edit = combo->edit;
+            QListWidget* list = combo->list;
+            edit->setFocus();
+            edit->selectAll();
+            struct Step {
+                const char* typed;
+                int row;
+                const char* text;
+            };
+            for (const Step& step :
+                 {Step{"usa (", 5, "usa ("}, Step{"n", 6, "usa (n"},
+                  Step{"ew York)", 6, "usa (new York)"}, Step{"x", 6, "usa (new York)x"}}) {
+                QTest::keyClicks(edit, step.typed);
+                EXPECT_EQ(h.CurSel(kCombo), step.row) << step.typed;
+                EXPECT_EQ(h.Text(kCombo), step.text);
+                EXPECT_TRUE(list->visualItemRect(list->item(step.row))
+                                .intersects(list->viewport()->rect()));
+            }
+            QTest::keyClick(edit, Qt::Key_Down);
+            EXPECT_EQ(h.CurSel(kCombo), 7);
+            EXPECT_EQ(h.Text(kCombo), "USA (Los Angeles)");
+            QTest::keyClick(edit, Qt::Key_Up);
+            EXPECT_EQ(h.Text(kCombo), "USA (New York)");
+            QTest::keyClick(edit, Qt::Key_End);
+            EXPECT_EQ(h.Text(kCombo), "Zaire");
+            QTest::keyClick(edit, Qt::Key_Down);  // the last row stays
+            EXPECT_EQ(h.CurSel(kCombo), 9);
+            QTest::keyClick(edit, Qt::Key_Home);
+            EXPECT_EQ(h.Text(kCombo), "Argentinien");
+            QTest::keyClicks(edit, "Sch");
+            QTest::keyClick(edit, Qt::Key_Home);  // typed over: the row comes back
+            EXPECT_EQ(h.CurSel(kCombo), 0);
+            EXPECT_EQ(h.Text(kCombo), "Argentinien");
+            // A page down from the top selects the last row the list shows whole.
+            QTest::keyClick(edit, Qt::Key_PageDown);
+            const int bottom = h.CurSel(kCombo);
+            ASSERT_GT(bottom, 0);
+            const QRect shown = list->viewport()->rect();
+            EXPECT_TRUE(shown.contains(list->visualItemRect(list->item(bottom))));
+            EXPECT_FALSE(shown.contains(list->visualItemRect(list->item(bottom + 1))));
+            QTest::keyClick(edit, Qt::Key_PageUp);
+            EXPECT_EQ(h.CurSel(kCombo), 0);
+            // Clicking the list keeps the focus in the field.
+            Click(list->viewport(), RowCentre(list, 1));
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_EQ(h.Text(kCombo), "Belgien");
+        },
+        &commands);
+    using C = std::pair<int, int>;
+    const C edit{kCombo, kEditChange};
+    const C sel{kCombo, kListSelChange};
+    std::vector<C> expected;
+    auto typed = [&](int keys, std::vector<int> movesAfter) {
+        for (int k = 0; k < keys; ++k) {
+            expected.push_back(edit);
+            if (std::find(movesAfter.begin(), movesAfter.end(), k) != movesAfter.end())
+                expected.push_back(sel);
+        }
+    };
+    typed(5, {0});  // "u" finds USA (Hawaii), the first row that begins so
+    typed(1, {0});  // "n": New York
+    typed(8, {});
+    typed(1, {});
+    for (int i = 0; i < 4; ++i) expected.push_back(sel);  // Down, Up, End, Home
+    typed(3, {0});                                        // "S" finds Schweden
+    expected.push_back(sel);                              // Home: back to the first row
+    expected.push_back(sel);                              // PageDown
+    expected.push_back(sel);                              // PageUp
+    expected.push_back(sel);                              // the click
     EXPECT_EQ(commands, expected);
 }
 

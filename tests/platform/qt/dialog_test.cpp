@@ -226,6 +226,64 @@ TEST(QtDialogTest, ReturnOnAFocusedButtonPressesThatButton) {
     EXPECT_EQ(dialog.Execute(), 3);
 }
 
+constexpr ControlTemplate kHelpControls[] = {
+    {Control::Edit, 501, "", 4, 4, 60, 12, st::kTabStop},
+    {Control::ListBox, 502, "", 4, 20, 60, 30, st::kTabStop | st::kNotify},
+    {Control::PushButton, 1, "&OK", 70, 4, 40, 14, st::kTabStop},
+    {Control::PushButton, 503, "&Hilfe", 70, 36, 40, 14, st::kTabStop},
+};
+constexpr DialogTemplate kHelpDialog{"TEST_HELP", "Hilfe",      0, 0, 120, 56, "System",
+                                     10,          kHelpControls};
+const resources::Registration registerHelp(kHelpDialog);
+
+// A dialog whose help button counts its presses instead of opening help.
+class HelpButtonDialog : public ScriptedDialog {
+  public:
+    explicit HelpButtonDialog(Script script)
+        : ScriptedDialog(testing::Sys(), "TEST_HELP", std::move(script)) {
+        OnHelpButton(503, helpFile_, 810);
+    }
+    void Command(int id, int code) override {
+        if (id == 503) {
+            ++helpPresses;
+            return;
+        }
+        ScriptedDialog::Command(id, code);
+    }
+    int helpPresses = 0;
+
+  private:
+    std::string helpFile_ = "wm.hlp";
+};
+
+// F1 presses the help button from whatever control has the focus, as long as
+// the button could be pressed; a dialog without one ignores the key.
+TEST(QtDialogTest, F1PressesTheHelpButton) {
+    HelpButtonDialog dialog([](ScriptedDialog& d) {
+        auto& self = static_cast<HelpButtonDialog&>(d);
+        d.Host().AddString(502, "eins");
+        for (int id : {501, 502, 1}) {
+            QWidget* focus = FocusTarget(*HostOf(d).Find(id));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1);
+        }
+        EXPECT_EQ(self.helpPresses, 3);
+        d.Host().Enable(503, false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        d.Host().Enable(503, true);
+        d.Host().Show(503, false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_EQ(self.helpPresses, 3);
+        EXPECT_TRUE(d.commands.empty());
+    });
+    dialog.Execute();
+    ScriptedDialog plain(Sys(), "TEST_DEFAULT", [](ScriptedDialog& d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(d.commands.empty());
+    });
+    plain.Execute();
+}
+
 TEST(QtDialogTest, CloseBoxAsksCanCloseAndEndsWithCancel) {
     ScriptedDialog dialog(Sys(), "TEST_LAYOUT", [](ScriptedDialog& d) {
         QWidget* top = HostOf(d).Top();

@@ -108,7 +108,9 @@ TEST(QtListBoxTabsTest, ColumnsOfDifferentRowsLineUpAtTheStops) {
             EXPECT_EQ(offsets[2], base.X(71) + margin);
             EXPECT_EQ(offsets[3], base.X(126) + margin);
         }
-        // On screen: the "Z" of the third column starts at the same x in both rows.
+        // On screen: the "Z" of the third column starts at the same x in both rows
+        // (without the focus frame, whose dots are no column).
+        list->clearFocus();
         const QImage image = list->grab().toImage();
         image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/qt_tabs.png"));
         const QPoint viewport = list->viewport()->mapTo(list, QPoint(0, 0));
@@ -138,6 +140,7 @@ TEST(QtListBoxTabsTest, ALastColumnAtTheEdgeStaysClearOfTheScrollBar) {
         h.SetTabStops(401, stops);
         for (int i = 0; i < 12; ++i) h.AddString(401, std::to_string(i + 1) + "\tSchweden\tSWE");
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->isVisible(); }, 2000));
+        list->clearFocus();  // the focus frame reaches the edge; the text must not
         const QImage image = list->viewport()->grab().toImage();
         const QRect row = list->visualItemRect(list->item(0));
         int rightmost = -1;
