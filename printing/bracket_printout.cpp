@@ -38,7 +38,11 @@ void BracketPrintout::PrintPage(platform::Canvas& dc, int page, const platform::
     const int large = LineHeight(dc);
     dc.TextOut(x0, 2 * large, resources::LoadString(strings::kFinalRoundsTitle));
 
-    const platform::Rect bracket{x0, 3 * large, pageRect.right * 3 / 4, pageRect.bottom * 5 / 6};
+    // Across the page: the names beside the final end as far from the right
+    // edge as the bracket starts from the left.
+    const int right =
+        views::PrintedBracketRight(dc, session_, bracketFonts, x0, pageRect.right - x0);
+    const platform::Rect bracket{x0, 3 * large, right, pageRect.bottom * 5 / 6};
     dc.SelectFont(bracketFonts.normal);
     views::DrawBracket(dc, bracket, true, session_, nullptr, bracketFonts);
 

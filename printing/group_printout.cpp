@@ -30,6 +30,15 @@ std::span<const int> TableStops(const views::Row& row) {
 
 }  // namespace
 
+std::vector<int> GroupTableHeadingStops(const views::Row& row) {
+    constexpr std::size_t kGoalsFor = 6;
+    constexpr std::size_t kPoints = 9;
+    std::vector<int> stops(row.tabStops.begin(),
+                           row.tabStops.begin() + static_cast<std::ptrdiff_t>(kGoalsFor + 1));
+    stops.push_back(row.tabStops[kPoints]);
+    return stops;
+}
+
 GroupPrintout::GroupPrintout(std::string title, int group, views::Session& session,
                              std::span<const int> matches, std::span<const std::string> tableRows)
     : Printout(std::move(title)),
@@ -76,8 +85,9 @@ void GroupPrintout::PrintPage(platform::Canvas& dc, int page, const platform::Re
     y += bold;
     const views::Row first = rows.TableRow(0, group_, tabScale);
     const std::string_view heading = resources::LoadString(strings::kGroupTableHeading);
-    dc.TabbedTextOut(x0, y + bold, heading, TableStops(first), x0);
-    const int width = dc.TabbedTextExtent(heading, TableStops(first)).cx;
+    const std::vector<int> headingStops = GroupTableHeadingStops(first);
+    dc.TabbedTextOut(x0, y + bold, heading, headingStops, x0);
+    const int width = dc.TabbedTextExtent(heading, headingStops).cx;
     y += bold + bold / 2;
     dc.MoveTo(0, y);
     dc.LineTo(2 * x0 + width, y);

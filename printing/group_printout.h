@@ -11,9 +11,15 @@
 
 namespace views {
 struct Session;
-}
+struct Row;
+}  // namespace views
 
 namespace printing {
+
+// The stops of the table's heading over a row of the table: a stop per
+// heading, "Tore" over the goals for, the colon and the goals against, and
+// "Punkte" over the points, however wide "Tore" is set.
+std::vector<int> GroupTableHeadingStops(const views::Row& row);
 
 class GroupPrintout final : public platform::Printout {
   public:

@@ -259,6 +259,25 @@ void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing
     }
 }
 
+// Right of the final's connector stand its texts, xc = left + 4 (w + w div 9)
+// with w = round(R / 4.8): the widest w that leaves them room gives R.
+int PrintedBracketRight(platform::Canvas& dc, const Session& session, const BracketFonts& fonts,
+                        int left, int textRight) {
+    dc.SelectFont(fonts.bold);
+    int widest = 0;
+    for (int label : {strings::kBracketChampion, strings::kBracketRunnerUp})
+        widest = std::max(widest, dc.TextExtent(resources::LoadString(label)).cx);
+    dc.SelectFont(fonts.normal);
+    widest = std::max(widest, dc.TextExtent(resources::LoadString(strings::kBracketThird)).cx);
+    widest = std::max(widest, dc.TextExtent(UnknownTeam()).cx);
+    for (int team = 1; team <= model::kTeamCount; ++team) {
+        widest =
+            std::max(widest, dc.TextExtent(session.tournament.Schedule().TeamAt(team).name).cx);
+    }
+    const int w = std::max(9, (textRight - left - widest) * 9 / 40);
+    return static_cast<int>(std::floor(w * 4.8));
+}
+
 int BracketHitTest(const BracketBoxes& boxes, platform::Point p) {
     for (int k = 0; k < kBracketBoxCount; ++k) {
         const platform::Rect& r = boxes[static_cast<std::size_t>(k)].rect;

@@ -44,6 +44,12 @@ struct BracketFonts {
 void DrawBracket(platform::Canvas& dc, const platform::Rect& rect, bool printing,
                  const Session& session, BracketBoxes* boxes, const BracketFonts& fonts = {});
 
+// The right edge of a printed bracket's rectangle from left to textRight such
+// that the texts beside the final (labels in bold, names normal, any team or
+// the unknown one) end at textRight whatever the results.
+int PrintedBracketRight(platform::Canvas& dc, const Session& session, const BracketFonts& fonts,
+                        int left, int textRight);
+
 // The first box whose rectangle holds the point (edges included); −1 for none.
 int BracketHitTest(const BracketBoxes& boxes, platform::Point p);
 

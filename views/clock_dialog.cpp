@@ -145,11 +145,13 @@ std::vector<platform::AccessibleArea> ClockDialog::AccessibleAreas() const {
     return areas;
 }
 
-// Texts black on yellow boxes over the map, the dialog cyan.
+// Texts black on yellow boxes over the map, the dialog cyan. A 24-hour clock
+// has no "am" or "pm": its empty place shows no box.
 platform::ControlColors ClockDialog::OnCtlColor(platform::ControlKind kind, int id) {
-    (void)id;
-    return DialogColors(
-        kind, {.dialog = platform::kCyan, .textBrush = platform::SolidBrush(platform::kYellow)});
+    const bool emptySuffix = id == id::kSuffix && Host().Text(id::kSuffix).empty();
+    return DialogColors(kind, {.dialog = platform::kCyan,
+                               .textBrush = emptySuffix ? platform::NullBrush()
+                                                        : platform::SolidBrush(platform::kYellow)});
 }
 
 }  // namespace views

@@ -27,6 +27,7 @@ using resources::ids::wmuu01::kCapacity;
 using resources::ids::wmuu01::kCity;
 using resources::ids::wmuu01::kCode1;
 using resources::ids::wmuu01::kCode2;
+using resources::ids::wmuu01::kColon;
 using resources::ids::wmuu01::kGoals1;
 using resources::ids::wmuu01::kGoals2;
 using resources::ids::wmuu01::kHeading;
@@ -451,6 +452,16 @@ void MatchInfoDialog::Paint(platform::Canvas& dc) {
             dc, {left, top, left + scaled(area->cx), top + scaled(area->cy)},
             session_.programDir + std::string(session_.tournament.Schedule().TeamFlagFile(team)));
     }
+
+    // ":" and "Elfmeterschießen" stand on the halfway line and the centre
+    // circle: the lines stop a blank short of their letters.
+    dc.SelectFont(platform::Font{});
+    const resources::ControlTemplate& colon = Template()->controls[kColon];
+    ClearBehind(dc, colon, colon.text);
+    if (const resources::ControlTemplate* label =
+            resources::FindControl(*Template(), kShootOutLabel)) {
+        ClearBehind(dc, *label, Host().Text(kShootOutLabel));
+    }
     dc.Restore();
 }
 
@@ -461,6 +472,24 @@ std::vector<platform::AccessibleArea> MatchInfoDialog::AccessibleAreas() const {
     return {{{topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1},
              SpokenMatch(session_, match_),
              true}};
+}
+
+// Green behind a centred label's text and a blank either side of it, over
+// the label's height or the text's, whichever is more.
+void MatchInfoDialog::ClearBehind(platform::Canvas& dc, const resources::ControlTemplate& label,
+                                  std::string_view text) {
+    if (text.empty()) return;
+    const platform::Size extent = dc.TextExtent(text);
+    const int margin = dc.TextExtent(" ").cx;
+    const double centreX = (label.x + label.cx / 2.0) * scale_;
+    const double centreY = (label.y + label.cy / 2.0) * scale_;
+    const double halfWidth = extent.cx / 2.0 + margin;
+    const double halfHeight = std::max(label.cy * scale_, static_cast<double>(extent.cy)) / 2.0;
+    dc.FillRect({static_cast<int>(std::floor(centreX - halfWidth)),
+                 static_cast<int>(std::floor(centreY - halfHeight)),
+                 static_cast<int>(std::ceil(centreX + halfWidth)),
+                 static_cast<int>(std::ceil(centreY + halfHeight))},
+                platform::SolidBrush(platform::kGreen));
 }
 
 // Buttons opaque, texts black on the pitch, the dialog green; the edit fields

@@ -10,9 +10,11 @@
 // that the change removes, and hands the entry to Tournament::SetResult.
 
 #include <string>
+#include <string_view>
 
 #include "model/tournament.h"
 #include "platform/window.h"
+#include "resources/resources.h"
 #include "views/session.h"
 
 namespace views {
@@ -47,6 +49,8 @@ class MatchInfoDialog : public platform::Dialog {
     bool ConfirmWarnings();
     bool WinnerChanges() const;
     void RestoreCursor();
+    void ClearBehind(platform::Canvas& dc, const resources::ControlTemplate& label,
+                     std::string_view text);
 
     bool IsKnockout() const { return match_ > model::kGroupMatchCount; }
     const model::Match& CurrentMatch() const {

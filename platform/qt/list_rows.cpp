@@ -6,6 +6,20 @@
 
 namespace platform::qt {
 
+int PaddingBlanks(const QString& piece) {
+    qsizetype blanks = 0;
+    while (blanks < piece.size() && piece[blanks] == QLatin1Char(' ')) ++blanks;
+    if (blanks == piece.size() || !piece[blanks].isDigit()) return 0;
+    return static_cast<int>(blanks);
+}
+
+int PieceWidth(const QString& piece, const QFontMetrics& metrics) {
+    const int blanks = PaddingBlanks(piece);
+    if (blanks == 0) return metrics.horizontalAdvance(piece);
+    // Measured as a run: a digit's advance need not be a whole pixel.
+    return metrics.horizontalAdvance(QString(blanks, QLatin1Char('0')) + piece.mid(blanks));
+}
+
 std::vector<int> ColumnStarts(const QString& row, const std::vector<int>& stops,
                               const QFontMetrics& metrics, int defaultStep) {
     defaultStep = std::max(1, defaultStep);
@@ -24,7 +38,7 @@ std::vector<int> ColumnStarts(const QString& row, const std::vector<int>& stops,
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0) x = nextStop(x);
         starts.push_back(x);
-        x += metrics.horizontalAdvance(pieces[i]);
+        x += PieceWidth(pieces[i], metrics);
     }
     return starts;
 }
@@ -37,11 +51,11 @@ namespace {
 int LastPieceX(int x, const QStringList& pieces, const std::vector<int>& offsets,
                const QFontMetrics& metrics, const QRect& item) {
     const qsizetype last = pieces.size() - 1;
-    const int width = metrics.horizontalAdvance(pieces[last]);
+    const int width = PieceWidth(pieces[last], metrics);
     const int limit = item.right() + 1 - TabbedRowDelegate::kTextMargin;
     if (x + width <= limit) return x;
     const int previousEnd = item.left() + offsets[static_cast<std::size_t>(last - 1)] +
-                            metrics.horizontalAdvance(pieces[last - 1]) +
+                            PieceWidth(pieces[last - 1], metrics) +
                             metrics.horizontalAdvance(QLatin1Char(' '));
     return std::max(previousEnd, limit - width);
 }
@@ -84,7 +98,9 @@ void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         int x = opt.rect.left() + offsets[static_cast<std::size_t>(i)];
         if (i > 0 && i == pieces.size() - 1) x = LastPieceX(x, pieces, offsets, metrics, opt.rect);
-        painter->drawText(QPoint(x, baseline), pieces[i]);
+        const QString shown = pieces[i].mid(PaddingBlanks(pieces[i]));
+        x += PieceWidth(pieces[i], metrics) - metrics.horizontalAdvance(shown);
+        painter->drawText(QPoint(x, baseline), shown);
     }
     painter->restore();
 }
@@ -95,7 +111,7 @@ QSize TabbedRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QString row = index.data(Qt::DisplayRole).toString();
     const std::vector<int> offsets = PieceOffsets(row, metrics);
     const QString last = row.section(QLatin1Char('\t'), -1);
-    return {offsets.back() + metrics.horizontalAdvance(last) + kTextMargin, metrics.height()};
+    return {offsets.back() + PieceWidth(last, metrics) + kTextMargin, metrics.height()};
 }
 
 }  // namespace platform::qt

@@ -9,6 +9,14 @@
 
 namespace platform::qt {
 
+// The blanks that pad a number on its left ("%2d" gives " 7"): the count of
+// leading blanks when a digit follows them, else 0. Each is drawn as wide as a
+// digit, so that one-digit numbers line up with two-digit ones in a
+// proportional face.
+int PaddingBlanks(const QString& piece);
+// A piece's width as drawn, its padding blanks a digit wide each.
+int PieceWidth(const QString& piece, const QFontMetrics& metrics);
+
 // Left edges, in pixels from the row's text origin, of the tab-separated
 // pieces of a row. stops are pixel positions; a single stop means a stop every
 // that many pixels; none means a stop every defaultStep pixels. A tab goes to

@@ -42,11 +42,12 @@ constexpr ControlTemplate kControls[] = {
     {Static,     id::kCapacity,      "",                      107, 212, 119,  8},
     {PushButton, id::kOk,            "&OK",                   250, 149,  50, 15, kButton},
     {PushButton, id::kCancel,        "&Abbrechen",            250, 172,  50, 15, kButton},
-    {PushButton, id::kHelp,          "&Hilfe",                251, 204,  50, 15, kButton},
+    {PushButton, id::kHelp,          "&Hilfe",                250, 204,  50, 15, kButton},
 };
 
 static_assert(IsPlaceholder(kControls[id::kTeam1Flag.index]) &&
               IsPlaceholder(kControls[id::kTeam2Flag.index]));
+static_assert(kControls[id::kColon].text == ":");
 
 constexpr DialogTemplate kMatchInfo{
     id::kName,

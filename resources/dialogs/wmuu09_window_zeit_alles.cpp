@@ -3,6 +3,7 @@
 // as wide as "12:59pm (30.12.)", a 12-hour time with its date; the dialog is 12
 // units wider than the map needs so that Boston's and New York's still fit
 // beside their dots at the right edge, and Chicago's pair stands left of its dot.
+// Hour and minute end where the seconds begin, so that the time reads as one.
 
 #include "resources/dialogs/wmuu09_window_zeit_alles.h"
 
@@ -18,7 +19,7 @@ constexpr ControlTemplate kControls[] = {
     // kind      id                text            x    y   cx  cy  style
     {Static,     id::kPlaceLine,   "",            15,   6, 124, 10},
     {Static,     id::kDate,        "",           141,   6,  72, 10},
-    {Static,     id::kHourMinute,  "",           216,   6,  26, 10, style::kRight},
+    {Static,     id::kHourMinute,  "",           216,   6,  28, 10, style::kRight},
     {Static,     id::kSecond,      "",           244,   6,  10, 10},
     {Static,     id::kSuffix,      "",           256,   6,  14, 10},
     {Static,     id::VenueCity(1), "",            30, 126,  60,  8},

@@ -105,6 +105,34 @@ class Printouts : public ::testing::Test {
     fs::path previous_;
 };
 
+// The table's heading has one column for the three of the goals: whether
+// "Tore" ends before the colon's stop, between it and the goals against, or
+// past them, "Punkte" stands over the points and each other heading over its
+// column.
+TEST(GroupTableHeading, EveryHeadingOverItsColumnHoweverWideToreIs) {
+    views::Session session;
+    const views::Row row = views::RowBuilder(session).TableRow(0, 1);
+    const std::vector<int> stops = printing::GroupTableHeadingStops(row);
+    // Pl Mannschaft Sp g u v, the goals for, the points: 0 20 75 98 108 118 148 192.
+    ASSERT_EQ(stops.size(), 8u);
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(stops[i], row.tabStops[i]) << i;
+    EXPECT_EQ(stops[7], row.tabStops[9]);
+    const char* heading = "Pl\tMannschaft\tSp\tg\tu\tv\tTore\tPunkte";
+    // "Tore" is two font heights wide on the recording canvas: 8, 12 and 20
+    // pixels from 148, against the stops 158 and 162.
+    for (int height : {4, 6, 10}) {
+        SCOPED_TRACE(height);
+        platform::RecordingCanvas dc;
+        dc.SelectFont({.height = height});
+        dc.TabbedTextOut(0, 0, heading, stops, 0);
+        const std::vector<TextRun> runs = dc.TextRuns();
+        ASSERT_NE(Find(runs, "Tore"), nullptr);
+        ASSERT_NE(Find(runs, "Punkte"), nullptr);
+        EXPECT_EQ(Find(runs, "Tore")->origin.x, row.tabStops[6]);
+        EXPECT_EQ(Find(runs, "Punkte")->origin.x, row.tabStops[9]);
+    }
+}
+
 TEST_F(Printouts, GroupLaysOutMatchesTableAndStatusFromTheTop) {
     views::testing::Play1994(session_.tournament, 36);
     const platform::RecordingCanvas dc = PrintGroup(2);
@@ -231,30 +259,35 @@ TEST_F(Printouts, BracketTitleRectangleAndFonts) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->origin, (platform::Point{116, 2 * 116}));
     EXPECT_EQ(title->font.height, 116);
-    // The round headings stand on the bracket's top, 3 large lines down; the
-    // columns are round(1860 / 4.8) = 388 wide, 43 apart.
+    // The round headings stand on the bracket's top, 3 large lines down. The
+    // bracket spans the page: the widest text beside the final, the unknown
+    // team's 18 full stops (558 wide), ends by the right margin of 116, so
+    // the columns are (2480 − 2 · 116 − 558) · 9 / 40 = 380 wide, 42 apart.
     const char* headings[] = {"Achtelfinale", "Viertelfinale", "Halbfinale", "Finale"};
     for (int c = 0; c < 4; ++c) {
         const TextRun* heading = Find(runs, headings[c]);
         ASSERT_NE(heading, nullptr) << headings[c];
-        EXPECT_EQ(heading->origin, (platform::Point{116 + c * 431, 3 * 116})) << headings[c];
+        EXPECT_EQ(heading->origin, (platform::Point{116 + c * 422, 3 * 116})) << headings[c];
         EXPECT_EQ(heading->font.height, 78);
     }
     EXPECT_EQ(Find(runs, "Rumänien")->font.height, 62);
     const TextRun* champion = Find(runs, "Weltmeister:");
     ASSERT_NE(champion, nullptr);
-    EXPECT_EQ(champion->origin.x, 116 + 4 * 431);
+    EXPECT_EQ(champion->origin.x, 116 + 4 * 422);
     EXPECT_EQ(champion->font.weight, 700);
-    // Everything inside the page.
+    EXPECT_EQ(champion->origin.x + platform::RecordingCanvas::TextWidth(std::string(18, '.'), 62),
+              kA4.right - 116 - 2);
+    // Everything inside the right margin.
     for (const TextRun& run : runs) {
         EXPECT_LE(run.origin.x + platform::RecordingCanvas::TextWidth(run.text, run.font.height),
-                  kA4.right)
+                  kA4.right - 116)
             << run.text;
     }
 }
 
 TEST_F(Printouts, BracketLogoBelowTheBracketNoWiderThanIt) {
-    const int bracketBottom = kA4.bottom * 5 / 6, bracketRight = kA4.right * 3 / 4;
+    // The bracket's right edge: floor(380 · 4.8), for columns 380 wide.
+    const int bracketBottom = kA4.bottom * 5 / 6, bracketRight = 1824;
     const Extent logo = FiguresBelow(PrintBracket(), bracketBottom + 1);
     EXPECT_GT(logo.count, 2);
     EXPECT_GE(logo.top, bracketBottom);

@@ -208,7 +208,9 @@ TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
         if (c.match != 52) s.tournament = model::testing::DecidedGroupStage();
         ASSERT_EQ(s.tournament.Schedule().MatchAt(c.match).team1, c.flags.empty() ? 0 : 9);
         const Painted p = Paint(s, c.match, c.width, c.height);
-        ASSERT_EQ(p.calls.size(), kPitchCalls + c.flags.size());
+        // After the flags, green behind ":" and, in a knockout match, behind
+        // "Elfmeterschießen".
+        ASSERT_EQ(p.calls.size(), kPitchCalls + c.flags.size() + (c.match > 36 ? 2 : 1));
         for (std::size_t i = 0; i < c.flags.size(); ++i) {
             const DrawCall& flag = p.calls[kPitchCalls + i];
             ASSERT_EQ(flag.kind, DrawKind::Polygons);
@@ -216,6 +218,41 @@ TEST(MatchInfoPicture, FlagsOfKnownTeamsInTheirPlaces) {
             const Bounds b = BoundsOf(flag.polygons.at(0));
             EXPECT_EQ((Rect{b.minX, b.minY, b.maxX, b.maxY}), c.flags[i].box);
         }
+    }
+}
+
+// The lines stop short of the two labels in the middle of the pitch: a green
+// box covers each text with a blank either side (8 px each on the recording
+// canvas) over the label's height, and only a knockout match has a shoot-out
+// label to clear.
+TEST(MatchInfoPicture, LinesStopShortOfTheMiddleLabels) {
+    struct Case {
+        int match;
+        std::vector<Rect> boxes;
+    };
+    // 2 px per dialog unit. ":" is centred in 137..175 × 94..104, over the
+    // halfway line at 311; "Elfmeterschießen" (16 characters) in 125..185 × 129..137.
+    const Case cases[] = {
+        {1, {{300, 188, 324, 208}, {310, 258, 310, 274}}},
+        {37, {{300, 188, 324, 208}, {238, 258, 382, 274}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.match);
+        views::Session s;
+        const Painted p = Paint(s, c.match, 628, 454);
+        std::vector<Rect> boxes;
+        for (const DrawCall& call : p.calls) {
+            if (call.kind != DrawKind::Polygons || call.pen.style != platform::PenStyle::Null ||
+                call.brush != platform::SolidBrush(platform::kGreen)) {
+                continue;
+            }
+            const Bounds b = BoundsOf(call.polygons.at(0));
+            boxes.push_back({b.minX, b.minY, b.maxX, b.maxY});
+        }
+        // A group match's empty label clears nothing.
+        std::vector<Rect> expected = c.boxes;
+        if (c.match <= 36) expected.pop_back();
+        EXPECT_EQ(boxes, expected);
     }
 }
 

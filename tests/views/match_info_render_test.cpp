@@ -190,6 +190,32 @@ void CheckRendering(const Rendered& r, bool knockout) {
         EXPECT_LE(c.textHeight, c.rect.height() + 2) << c.id << " \"" << c.text << "\"";
     }
     EXPECT_EQ(shootOutShown, knockout);
+    // The three buttons stand in one column.
+    std::vector<int> buttonLefts;
+    for (const Rendered::Control& c : r.controls) {
+        if (c.id == id::kOk || c.id == id::kCancel || c.id == id::kHelp) {
+            buttonLefts.push_back(c.rect.left());
+        }
+    }
+    ASSERT_EQ(buttonLefts.size(), 3u);
+    EXPECT_EQ(buttonLefts[0], buttonLefts[1]);
+    EXPECT_EQ(buttonLefts[0], buttonLefts[2]);
+    // No line of the pitch runs through ":" or "Elfmeterschießen": their texts,
+    // centred in their labels, have no white pixel.
+    int cleared = 0;
+    for (const Rendered::Control& c : r.controls) {
+        if (c.text != ":" && c.id != id::kShootOutLabel) continue;
+        if (c.text.empty()) continue;
+        ++cleared;
+        const QRect text(c.rect.center().x() - c.textWidth / 2, c.rect.top(), c.textWidth,
+                         c.rect.height());
+        int white = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x) white += IsWhite(r.image.pixel(x, y));
+        }
+        EXPECT_EQ(white, 0) << c.text;
+    }
+    EXPECT_EQ(cleared, knockout ? 2 : 1);
     for (std::size_t i = 0; i < r.controls.size(); ++i) {
         for (std::size_t j = i + 1; j < r.controls.size(); ++j) {
             EXPECT_FALSE(r.controls[i].rect.intersects(r.controls[j].rect))

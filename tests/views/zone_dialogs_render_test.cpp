@@ -239,12 +239,49 @@ TEST(ZoneDialogsLook, ClockLabelsOnTheirCities) {
         // ones: a time with the date in brackets, as every venue shows it when
         // its day differs from the reference place's.
         const std::string longest = clock24h ? "23:59 (30.12.)" : "12:59pm (30.12.)";
+        int blank = 0;
         const Rendered r =
             Render(dialog, clock24h ? "clock" : "clock_12h", [&](platform::WindowHost& host) {
                 for (int v = 1; v <= 9; ++v) host.SetText(id::VenueTime(v), longest);
+                const QWidget* second = dynamic_cast<QtWindowHost&>(host).Find(id::kSecond)->widget;
+                blank = QFontMetrics(second->font()).horizontalAdvance(QLatin1Char(' '));
             });
         ExpectTextsFit(r);
         EXPECT_EQ(r.At(290, 20), kCyan);
+        // The time reads as one: "04:18:" ends where the seconds begin, less
+        // than a blank from the seconds' first digit and on one yellow box.
+        const Rendered::Label* hourMinute = r.Find(id::kHourMinute);
+        const Rendered::Label* second = r.Find(id::kSecond);
+        ASSERT_NE(hourMinute, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(hourMinute->rect.right() + 1, second->rect.left());
+        auto inkColumns = [&](const QRect& rect) {
+            std::vector<int> columns;
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    if (qGray(r.image.pixel(x, y)) < 100) {
+                        columns.push_back(x);
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const std::vector<int> before = inkColumns(hourMinute->rect);
+        const std::vector<int> after = inkColumns(second->rect);
+        ASSERT_FALSE(before.empty());
+        ASSERT_FALSE(after.empty());
+        EXPECT_LT(after.front() - before.back() - 1, blank);
+        for (int x = before.back(); x <= after.front(); ++x) {
+            EXPECT_EQ(r.image.pixel(x, hourMinute->rect.top() + 1), kYellow) << x;
+        }
+        // "am" or "pm" on its yellow box; a 24-hour clock shows the map's cyan
+        // where it would stand.
+        const resources::ControlTemplate* suffix =
+            resources::FindControl(*dialog.Template(), id::kSuffix);
+        ASSERT_NE(suffix, nullptr);
+        const QRgb suffixPlace = r.At(suffix->x + suffix->cx / 2.0, suffix->y + 1);
+        EXPECT_EQ(suffixPlace, clock24h ? kCyan : kYellow);
         int dots[10] = {};
         for (int v = 1; v <= 9; ++v) {
             const Rendered::Label* city = r.Find(id::VenueCity(v));

@@ -127,6 +127,67 @@ TEST(QtListBoxTabsTest, ColumnsOfDifferentRowsLineUpAtTheStops) {
     EXPECT_EQ(dialog.Execute(), 1);
 }
 
+// The rightmost dark pixel in a band of rows, left of x1; -1 if none.
+int LastInk(const QImage& image, int top, int bottom, int x1) {
+    for (int x = x1 - 1; x >= 0; --x) {
+        for (int y = top; y < bottom; ++y) {
+            if (qGray(image.pixel(x, y)) < 128) return x;
+        }
+    }
+    return -1;
+}
+
+// In a proportional face a blank is narrower than a digit: the blank that
+// pads " 2" is drawn a digit wide, so that its "2" stands under the "2" of
+// "12", in the first column and in the last.
+TEST(QtListBoxTabsTest, NumbersPaddedWithABlankLineUpWithTwoDigitOnes) {
+    ScriptedDialog dialog(Sys(), "TEST_TABS", [](ScriptedDialog& d) {
+        WindowHost& h = d.Host();
+        const int stops[] = {0, 16, 71};
+        h.SetTabStops(401, stops);
+        h.AddString(401, " 2\tUSA\t 2 n.Elfm.");
+        h.AddString(401, "12\tUSA\t12 n.Elfm.");
+        h.AddString(401, "Kein\tUSA\t 2x");
+        auto* list = ControlOf<QListWidget>(d, 401);
+        QFontMetrics metrics(list->font());
+        ASSERT_LT(metrics.horizontalAdvance(QLatin1Char(' ')),
+                  metrics.horizontalAdvance(QLatin1Char('0')));
+        EXPECT_EQ(PieceWidth(QStringLiteral(" 2"), metrics),
+                  PieceWidth(QStringLiteral("12"), metrics));
+        ASSERT_GE(metrics.horizontalAdvance(QLatin1Char('0')) -
+                      metrics.horizontalAdvance(QLatin1Char(' ')),
+                  3);
+        // Blanks before anything but a digit keep their own width.
+        EXPECT_EQ(PaddingBlanks(QStringLiteral(" x")), 0);
+        EXPECT_EQ(PaddingBlanks(QStringLiteral("  ")), 0);
+        EXPECT_EQ(PaddingBlanks(QStringLiteral("  7")), 2);
+        list->clearFocus();  // the focus frame's dots would count as ink
+        const QImage image = list->grab().toImage();
+        image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/qt_numbers.png"));
+        const DialogBase& base = HostOf(d).Base();
+        const QPoint viewport = list->viewport()->mapTo(list, QPoint(0, 0));
+        auto band = [&](int row) {
+            return list->visualItemRect(list->item(row)).translated(viewport);
+        };
+        const QRect r0 = band(0), r1 = band(1), r2 = band(2);
+        const int firstEnd = viewport.x() + base.X(16);
+        // Within a pixel: a digit's advance need not be whole, a blank is
+        // three pixels and more narrower at this size.
+        EXPECT_NEAR(LastInk(image, r0.top(), r0.bottom(), firstEnd),
+                    LastInk(image, r1.top(), r1.bottom(), firstEnd), 1);
+        // The "2" of the last column, found left of the " n.Elfm." after it.
+        const int lastColumn = viewport.x() + base.X(71);
+        const int twoWidth = metrics.horizontalAdvance(QStringLiteral("12"));
+        EXPECT_NEAR(LastInk(image, r0.top(), r0.bottom(), lastColumn + twoWidth + 2),
+                    LastInk(image, r1.top(), r1.bottom(), lastColumn + twoWidth + 2), 1);
+        // And " 2x" also starts its "2" one digit in.
+        EXPECT_EQ(FirstInk(image, r2.top(), r2.bottom(), lastColumn),
+                  FirstInk(image, r0.top(), r0.bottom(), lastColumn));
+        d.EndDialog(1);
+    });
+    EXPECT_EQ(dialog.Execute(), 1);
+}
+
 // The last column of a row that would run under the scroll bar moves left
 // until it ends inside the rows, as the team codes beside their names do.
 TEST(QtListBoxTabsTest, ALastColumnAtTheEdgeStaysClearOfTheScrollBar) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPageLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,47 @@ int PageCount(const fs::path& pdf) {
 std::string PageText(const fs::path& pdf, int page) {
     const std::string p = std::to_string(page);
     return Shell("pdftotext -layout -f " + p + " -l " + p + " '" + pdf.string() + "' -");
+}
+
+// The words of a page with their boxes, in points, as pdftotext -bbox reads them.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+struct PageWords {
+    double width = 0;
+    std::vector<Word> words;
+    std::vector<Word> All(const std::string& text) const {
+        std::vector<Word> found;
+        for (const Word& w : words) {
+            if (w.text == text) found.push_back(w);
+        }
+        return found;
+    }
+};
+
+double Attribute(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(name + "=\"");
+    if (at == std::string::npos) return -1;
+    return std::stod(line.substr(at + name.size() + 2));
+}
+
+PageWords WordsOf(const fs::path& pdf, int page) {
+    const std::string p = std::to_string(page);
+    std::istringstream in(
+        Shell("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf.string() + "' -"));
+    PageWords out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("<page ") != std::string::npos) out.width = Attribute(line, "width");
+        const std::size_t open = line.find("<word ");
+        if (open == std::string::npos) continue;
+        const std::size_t start = line.find('>', open) + 1;
+        const std::size_t end = line.find("</word>", start);
+        out.words.push_back({line.substr(start, end - start), Attribute(line, "xMin"),
+                             Attribute(line, "yMin"), Attribute(line, "xMax"),
+                             Attribute(line, "yMax")});
+    }
+    return out;
 }
 
 class Owner final : public platform::Window {
@@ -225,6 +267,46 @@ TEST_P(PdfPrintout, GroupOnOnePageMatchesTableAndStatus) {
                          "Kamerun", "Die drittplazierte Mannschaft ist ausgeschieden"});
 }
 
+// Every heading of the group table stands over its column: it starts left
+// of the column's numbers and right of the column before it ("Punkte" over
+// the points, not over the goals against, however wide "Tore" is set).
+TEST_P(PdfPrintout, GroupTableHeadingsOverTheirColumns) {
+    views::testing::Play1994(session_.tournament, 36);
+    const fs::path pdf = PrintGroup(2);
+    const PageWords page = WordsOf(pdf, 1);
+    ASSERT_FALSE(page.words.empty());
+    // The table's rows: Brasilien 3 2 1 0 6 : 1 7, and so on; the words
+    // right of the team name on its line, left to right.
+    auto rowOf = [&](const std::string& team) {
+        const std::vector<Word> names = page.All(team);
+        EXPECT_FALSE(names.empty()) << team;
+        // The last one: the table comes after the matches.
+        const Word name = names.empty() ? Word{} : names.back();
+        std::vector<Word> row;
+        for (const Word& w : page.words) {
+            if (std::abs(w.yMax - name.yMax) < 1 && w.xMin > name.xMax) row.push_back(w);
+        }
+        std::sort(row.begin(), row.end(),
+                  [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+        return row;
+    };
+    const std::vector<Word> headings = page.All("Punkte");
+    ASSERT_EQ(headings.size(), 1u);
+    const Word punkte = headings[0];
+    const Word tore = page.All("Tore").at(0);
+    for (const char* team : {"Brasilien", "Schweden", "Rußland", "Kamerun"}) {
+        SCOPED_TRACE(team);
+        const std::vector<Word> row = rowOf(team);
+        // Sp g u v, goals for, ":", goals against, points.
+        ASSERT_EQ(row.size(), 8u);
+        EXPECT_LE(tore.xMin, row[4].xMin);
+        EXPECT_GT(tore.xMin, row[3].xMax);
+        EXPECT_LE(punkte.xMin, row[7].xMin);
+        EXPECT_GT(punkte.xMin, row[6].xMax);
+        EXPECT_LT(tore.xMax, punkte.xMin);
+    }
+}
+
 TEST_P(PdfPrintout, BracketOnOnePageAfterThe1994WorldCup) {
     views::testing::Play1994(session_.tournament);
     const fs::path pdf = Print("Finalrunden drucken", [&](printing::LogoPrinter& printer) {
@@ -241,6 +323,17 @@ TEST_P(PdfPrintout, BracketOnOnePageAfterThe1994WorldCup) {
     EXPECT_EQ(Below(text, "Weltmeister:"), "Brasilien") << text;
     EXPECT_EQ(Below(text, "Zweiter:"), "Italien") << text;
     EXPECT_EQ(Below(text, "Dritter:"), "Schweden") << text;
+    // Across the page: the texts beside the final end near the right margin,
+    // which is no narrower than the left one.
+    const PageWords page = WordsOf(pdf, 1);
+    ASSERT_GT(page.width, 0);
+    double left = page.width, right = 0;
+    for (const Word& w : page.words) {
+        left = std::min(left, w.xMin);
+        right = std::max(right, w.xMax);
+    }
+    EXPECT_GT(right, page.width - 2 * left) << "the bracket leaves the page's right part empty";
+    EXPECT_LE(right, page.width - left + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
