@@ -243,6 +243,10 @@ TEST(ZoneDialogsLook, ClockLabelsOnTheirCities) {
         const Rendered r =
             Render(dialog, clock24h ? "clock" : "clock_12h", [&](platform::WindowHost& host) {
                 for (int v = 1; v <= 9; ++v) host.SetText(id::VenueTime(v), longest);
+                // The seconds too: a "1" after the colon stands further in than
+                // a "0" by its own side bearing, whatever the layout.
+                host.SetText(id::kHourMinute, "04:18:");
+                host.SetText(id::kSecond, "07");
                 const QWidget* second = dynamic_cast<QtWindowHost&>(host).Find(id::kSecond)->widget;
                 blank = QFontMetrics(second->font()).horizontalAdvance(QLatin1Char(' '));
             });
