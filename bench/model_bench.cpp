@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "model/final_tables.h"
 #include "model/tournament.h"
 
 namespace model {
@@ -23,7 +24,8 @@ using model::TournamentTestAccess;
 // after USA 1:0 Kolumbien, USA 0:2 Rumänien, Schweiz 0:2 Kolumbien and
 // Rumänien 0:1 Schweiz. Every team has 3 points; of all states with two open
 // matches it leaves the most outcomes undecided by points and goal
-// difference, so the enumeration examines the most exact scores (6207 results).
+// difference, so the straightforward enumeration examines the most exact
+// scores (6207 results).
 void EnterWorstCase(Tournament& t) {
     t.SetResult(15, 1, 0, -1, -1);
     t.SetResult(25, 0, 2, -1, -1);
@@ -46,6 +48,25 @@ void BM_AnalyseGroupTwoOpenWorstCase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalyseGroupTwoOpenWorstCase)->Unit(benchmark::kMicrosecond);
+
+// Two open matches of one team (USA - Schweiz and Kolumbien - Schweiz) after
+// USA 1:0 Kolumbien, Kolumbien 4:3 Rumänien, Schweiz 1:1 Rumänien and
+// USA 3:4 Rumänien: of 300,000 random group states with two open matches the
+// one on which the final tables' kernel examines the most results.
+void BM_AnalyseGroupTwoOpenOfOneTeam(benchmark::State& state) {
+    model::Group group;
+    model::ApplyGroupResult(group, 0, 2, 1, 0, false);
+    model::ApplyGroupResult(group, 2, 3, 4, 3, false);
+    model::ApplyGroupResult(group, 1, 3, 1, 1, false);
+    model::ApplyGroupResult(group, 0, 3, 3, 4, true);
+    const model::OpenPairing open[] = {{0, 1}, {2, 1}};
+    model::GroupAnalysis out;
+    for (auto _ : state) {
+        model::BuildFinalTables(group, open, out);
+        benchmark::DoNotOptimize(out.possibleTableCount);
+    }
+}
+BENCHMARK(BM_AnalyseGroupTwoOpenOfOneTeam)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyseGroupOneOpen(benchmark::State& state) {
     Tournament t;

@@ -105,8 +105,9 @@ inline int TableOf(const std::array<Key, 4>& key, Beats beats) {
 }
 
 bool AllDiffer(const std::array<Key, 4>& k) {
-    return (k[0] != k[1]) & (k[0] != k[2]) & (k[0] != k[3]) & (k[1] != k[2]) & (k[1] != k[3]) &
-           (k[2] != k[3]);
+    const int level = (k[0] == k[1]) + (k[0] == k[2]) + (k[0] == k[3]) + (k[1] == k[2]) +
+                      (k[1] == k[3]) + (k[2] == k[3]);
+    return level == 0;
 }
 
 struct Score {

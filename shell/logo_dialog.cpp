@@ -1,5 +1,7 @@
 #include "shell/logo_dialog.h"
 
+#include <utility>
+
 #include "data/pictures/picture_files.h"
 #include "resources/dialogs/wmuu27_logo.h"
 #include "resources/resources.h"
@@ -9,8 +11,11 @@
 
 namespace shell {
 
-LogoDialog::LogoDialog(platform::Window& parent, const views::Session& session)
-    : Dialog(parent, resources::ids::wmuu27::kName), session_(session) {
+LogoDialog::LogoDialog(platform::Window& parent, const views::Session& session,
+                       std::function<void()> painted)
+    : Dialog(parent, resources::ids::wmuu27::kName),
+      session_(session),
+      painted_(std::move(painted)) {
     OnCommand(resources::ids::wmuu27::kResponseForm, &LogoDialog::CmResponseForm);
     OnCommand(resources::ids::wmuu27::kReadMe, &LogoDialog::CmReadMe);
 }
@@ -28,6 +33,7 @@ void LogoDialog::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
     views::PlayPicture(dc, {0, 0, r.Width(), r.Height()},
                        session_.programDir + std::string(pictures::kProgramLogo));
+    if (painted_) std::exchange(painted_, {})();
 }
 
 std::vector<platform::AccessibleArea> LogoDialog::AccessibleAreas() const {

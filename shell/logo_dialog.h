@@ -2,6 +2,8 @@
 // The logo shown once at start-up, with buttons that open the read-me and the
 // response form. Start-up goes on when it closes.
 
+#include <functional>
+
 #include "platform/window.h"
 #include "views/session.h"
 
@@ -9,7 +11,9 @@ namespace shell {
 
 class LogoDialog : public platform::Dialog {
   public:
-    LogoDialog(platform::Window& parent, const views::Session& session);
+    // `painted` runs once, when the logo has been painted for the first time.
+    LogoDialog(platform::Window& parent, const views::Session& session,
+               std::function<void()> painted = {});
 
     void Paint(platform::Canvas& dc) override;
     // The logo, by its title.
@@ -20,6 +24,7 @@ class LogoDialog : public platform::Dialog {
     void CmReadMe();        // kReadMe
 
     const views::Session& session_;
+    std::function<void()> painted_;
 };
 
 }  // namespace shell

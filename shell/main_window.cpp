@@ -232,8 +232,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::SetupWindow() {
-    LogoDialog logo(*this, session_);
+    LogoDialog logo(*this, session_, [this] { ShowPictures(); });
     logo.Execute();
+    ShowPictures();  // in case the logo closed unpainted
     InitialiseData();
     SetResultsCaption();
 }
@@ -269,8 +270,14 @@ void MainWindow::SetResultsCaption() {
     SetCaption(caption);
 }
 
+void MainWindow::ShowPictures() {
+    if (showPictures_) return;
+    showPictures_ = true;
+    Invalidate();
+}
+
 // Two equal squares, each centred in its half of the green client area: the
-// ball on the left, the globe on the right.
+// ball on the left, the globe on the right (once the logo is on screen).
 void MainWindow::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
     dc.Save();
@@ -278,6 +285,10 @@ void MainWindow::Paint(platform::Canvas& dc) {
     const platform::Point corners[] = {
         {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
     dc.Polygon(corners);
+    if (!showPictures_) {
+        dc.Restore();
+        return;
+    }
 
     const int half = (r.right - r.left) / 2;
     const int size =

@@ -57,6 +57,7 @@ class MainWindow : public platform::FrameWindow {
 
   private:
     void InitialiseData();
+    void ShowPictures();
     void ShowContextHelp(int command);
     void NotImplemented(int captionString);
     void OpenDocument(const char* program, const char* fileName);
@@ -88,6 +89,9 @@ class MainWindow : public platform::FrameWindow {
     // Set once wm1994.ini has been read: only then is there anything to write
     // back, and writing earlier would replace the user's settings by defaults.
     bool settingsRead_ = false;
+    // The ball and the globe wait for the logo: until it has been painted the
+    // client area is only green, so that the logo is the first picture on screen.
+    bool showPictures_ = false;
 };
 
 }  // namespace shell

@@ -13,10 +13,12 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/accessibility.h"
@@ -70,6 +72,28 @@ int LaunchResultOf(int exitCode, QProcess::ExitStatus status) {
     return kLaunchFileNotFound;
 }
 
+// Runs an action once, as soon as the widget it watches has been painted and
+// put on screen for the first time, in the loop of `context`.
+class AfterFirstPaint final : public QObject {
+  public:
+    AfterFirstPaint(QWidget* widget, QObject* context, std::function<void()> action)
+        : QObject(widget), context_(context), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The paint event comes before the picture reaches the screen; the
+        // action waits for the loop, which the screen sees after.
+        if (event->type() == QEvent::Paint && action_)
+            QTimer::singleShot(0, context_, std::exchange(action_, {}));
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QObject* context_;
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 struct QtServices::Impl {
@@ -81,6 +105,8 @@ struct QtServices::Impl {
     std::unique_ptr<DocumentViewer> documents;
     QObject launches;  // the openers still running; they go with the services
     bool cursorOverridden = false;
+    // What start-up puts off until the first dialog, the logo, is on screen.
+    std::function<void()> afterFirstDialog;
 
     // Shows the document in our own window; false when there is nothing to show.
     bool ShowOwnCopy(const QString& path) {
@@ -104,6 +130,8 @@ struct QtServices::Impl {
         dialog.Attach(&host);
         dialog.SetupWindow();
         if (!host.ended) {
+            if (afterFirstDialog)
+                new AfterFirstPaint(&widget, frame, std::exchange(afterFirstDialog, {}));
             if (arrange) arrange(built);
             host.ApplyColors();
             widget.setWindowModality(Qt::WindowModal);
@@ -139,6 +167,10 @@ QtServices::QtServices(int& argc, char** argv) : impl_(std::make_unique<Impl>())
     QApplication::setQuitOnLastWindowClosed(false);
     // A screen reader hears of what our windows paint too.
     InstallAccessibleAreas();
+    // The menus are our own widgets in the window, where F1 on a highlighted
+    // item reaches the program, never a desktop's global menu bar; looking for
+    // one also took several milliseconds of every start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The main window, Qt's own dialogs and every widget without a template's
     // font draw in the program's sans-serif face too, in the desktop's size.
     QFont font = QApplication::font();
@@ -165,15 +197,19 @@ QtServices::~QtServices() {
 int QtServices::Run(FrameWindow& main) {
     FrameWidget frame(main);
     QtWindowHost host(main, &frame, frame.Client(), QApplication::font());
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const char* ext : {".png", ".svg"}) {
-        const QString path =
-            dir + QLatin1Char('/') + QString::fromStdString(main.IconName()) + QLatin1String(ext);
-        if (QFileInfo::exists(path)) {
-            frame.setWindowIcon(QIcon(path));
-            break;
+    // Reading the icon (the SVG plugin's first use) takes longer than drawing the
+    // logo: it waits until the first dialog, the logo, has been painted.
+    impl_->afterFirstDialog = [&frame, name = main.IconName()] {
+        const QString dir = QCoreApplication::applicationDirPath();
+        for (const char* ext : {".png", ".svg"}) {
+            const QString path =
+                dir + QLatin1Char('/') + QString::fromStdString(name) + QLatin1String(ext);
+            if (QFileInfo::exists(path)) {
+                frame.setWindowIcon(QIcon(path));
+                break;
+            }
         }
-    }
+    };
 
     QEventLoop loop;
     host.onDestroy = [&] {
@@ -195,8 +231,11 @@ int QtServices::Run(FrameWindow& main) {
     QTimer::singleShot(0, &frame, [&] {
         host.AfterShow();
         main.SetupWindow();
+        // Set-up that opens no dialog gets the icon now.
+        if (impl_->afterFirstDialog) std::exchange(impl_->afterFirstDialog, {})();
     });
     const int code = loop.exec();
+    impl_->afterFirstDialog = {};
     impl_->frame = nullptr;
     main.Attach(nullptr);
     return code;

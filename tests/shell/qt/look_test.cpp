@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
@@ -165,6 +167,56 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
     EXPECT_TRUE(sawList);
     EXPECT_TRUE(sawTeam);
     EXPECT_TRUE(checkedMain);
+}
+
+// The logo is the first picture on screen: while it opens, the main window
+// behind it is green alone; once the logo has been painted, the main window
+// paints the ball and the globe too.
+TEST(ProgramLook, TheMainWindowsPicturesWaitForTheLogo) {
+    int argc = 1;
+    char name[] = "shell_look_test";
+    char* argv[] = {name, nullptr};
+    platform::qt::QtServices services(argc, argv);
+    views::Session session;
+    shell::MainWindow main(services, session);
+    session.programDir = std::string(TW_APP_DIR) + "/";
+
+    auto picturesDrawn = [&main] {
+        const QImage image = Surface(main)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return PictureIn(image, 1, image.width()).Width() > 0;
+    };
+    // The logo's show event comes before its first paint.
+    class OnShow final : public QObject {
+      public:
+        explicit OnShow(std::function<void(QWidget*)> seen) : seen_(std::move(seen)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched))
+                seen_(static_cast<QWidget*>(watched));
+            return false;
+        }
+
+      private:
+        std::function<void(QWidget*)> seen_;
+    };
+    int shown = 0;
+    bool drawnWhileOpening = true, drawnOnceOpen = false;
+    OnShow filter([&](QWidget* dialog) {
+        if (shown++ > 0) return;
+        drawnWhileOpening = picturesDrawn();
+        // Some turns of the loop later the logo has been painted.
+        QTimer::singleShot(100, dialog, [&, dialog] {
+            drawnOnceOpen = picturesDrawn();
+            static_cast<QDialog*>(dialog)->reject();
+            session.MarkResultsSaved();
+            main.Close();
+        });
+    });
+    qApp->installEventFilter(&filter);
+    services.Run(main);
+    qApp->removeEventFilter(&filter);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(drawnWhileOpening);
+    EXPECT_TRUE(drawnOnceOpen);
 }
 
 }  // namespace
