@@ -74,22 +74,21 @@ struct Box {
     std::string caption;
     std::string text;
 };
+void AnswerBoxOnScreen(Box& seen) {
+    namespace id = resources::ids::message_box;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* text = modal != nullptr
+                     ? modal->findChild<QLabel*>(QStringLiteral("control_%1").arg(id::kText))
+                     : nullptr;
+    if (text == nullptr) {
+        QTimer::singleShot(5, [&seen] { AnswerBoxOnScreen(seen); });
+        return;
+    }
+    seen = {modal->windowTitle().toStdString(), text->text().toStdString()};
+    QTest::keyClick(modal, Qt::Key_Return);
+}
 void AnswerNextBoxByReturn(Box& seen) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&seen, poll] {
-        namespace id = resources::ids::message_box;
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* text = modal != nullptr
-                         ? modal->findChild<QLabel*>(QStringLiteral("control_%1").arg(id::kText))
-                         : nullptr;
-        if (text == nullptr) {
-            QTimer::singleShot(5, *poll);
-            return;
-        }
-        seen = {modal->windowTitle().toStdString(), text->text().toStdString()};
-        QTest::keyClick(modal, Qt::Key_Return);
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [&seen] { AnswerBoxOnScreen(seen); });
 }
 
 // The user types a place into the combo box and presses Return: the list has
@@ -218,3 +217,9 @@ TEST(Keyboard, MissingEntryPutsTheFocusOnTheMissingField) {
 }
 
 }  // namespace
+
+// The application object lives to the end, and with it the font library's
+// little memory; the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
