@@ -146,7 +146,9 @@ class GroupSolver {
     void SolveByMargins() {
         const bool two = o_.openCount == 2;
         for (int d1 = -kMaxGoals; d1 <= kMaxGoals; ++d1) {
+            const std::array<bool, 2 * kMaxGoals + 1> seconds = SecondMargins(d1, two);
             for (int d2 = two ? -kMaxGoals : 0; d2 <= (two ? kMaxGoals : 0); ++d2) {
+                if (!seconds[static_cast<std::size_t>(d2 + kMaxGoals)]) continue;
                 const int limit1 = kMaxGoals - std::abs(d1);
                 const int limit2 = two ? kMaxGoals - std::abs(d2) : 0;
                 Witness w;
@@ -169,7 +171,8 @@ class GroupSolver {
                         const int a = Plays(0, s) - Plays(0, t);
                         const int b = Plays(1, s) - Plays(1, t);
                         if (a == 0 && b == 0) continue;
-                        forms[static_cast<std::size_t>(formCount++)] = {a, b, x.goalsFor - y.goalsFor};
+                        forms[static_cast<std::size_t>(formCount++)] = {a, b,
+                                                                        x.goalsFor - y.goalsFor};
                     }
                 if (formCount == 0) {
                     Evaluate(w);
@@ -184,7 +187,8 @@ class GroupSolver {
                 for (int i = 0; i < formCount; ++i) {
                     const Form& f = forms[static_cast<std::size_t>(i)];
                     if (f.a != 0) {
-                        // b = 0: the sign changes at l1 = −c/a; else the threshold meets 0 or limit2.
+                        // b = 0: the sign changes at l1 = −c/a; else the threshold meets 0 or
+                        // limit2.
                         Mark(first, -f.c * f.a, 2, limit1);
                         if (f.b != 0) Mark(first, (-f.b * limit2 - f.c) * f.a, 2, limit1);
                     }
@@ -216,6 +220,51 @@ class GroupSolver {
                 }
             }
         }
+    }
+
+    // The margins of the second open match worth ranking with d1 for the
+    // first. Within one outcome of the second match the points are fixed, and
+    // two teams level on points change order of difference only where the
+    // difference of the two, e + u·d2, changes sign; between such places the
+    // teams level on difference are those the second match does not touch, so
+    // its goals do not move their order, and every table is the same. The
+    // third's difference moves with d2 one way, so its extremes lie at the
+    // ends of such a stretch: the ends, and each threshold's neighbours, do.
+    std::array<bool, 2 * kMaxGoals + 1> SecondMargins(int d1, bool two) const {
+        std::array<bool, 2 * kMaxGoals + 1> marks{};
+        auto mark = [&](int d, int low, int high) {
+            for (int x = d - 1; x <= d + 1; ++x)
+                if (x >= low && x <= high) marks[static_cast<std::size_t>(x + kMaxGoals)] = true;
+        };
+        if (!two) {
+            marks[kMaxGoals] = true;
+            return marks;
+        }
+        for (int d : {-kMaxGoals, -1, 0, 1, kMaxGoals}) mark(d, -kMaxGoals, kMaxGoals);
+        for (int sign : {-1, 1}) {
+            const int low = sign < 0 ? -kMaxGoals : 1, high = sign < 0 ? -1 : kMaxGoals;
+            Group lines = base_;
+            ApplyGroupResult(lines, o_.openPositions[0][0], o_.openPositions[0][1], Score(d1, 0)[0],
+                             Score(d1, 0)[1], false);
+            ApplyGroupResult(lines, o_.openPositions[1][0], o_.openPositions[1][1],
+                             Score(sign, 0)[0], Score(sign, 0)[1], false);
+            auto slope = [&](int p) {
+                return o_.openPositions[1][0] == p ? 1 : (o_.openPositions[1][1] == p ? -1 : 0);
+            };
+            for (int s = 0; s < 4; ++s)
+                for (int t = s + 1; t < 4; ++t) {
+                    const StandingRow& x = lines.rows[static_cast<std::size_t>(s)];
+                    const StandingRow& y = lines.rows[static_cast<std::size_t>(t)];
+                    const int u = slope(s) - slope(t);
+                    if (x.points != y.points || u == 0) continue;
+                    // e + u·(d2 − sign) = 0
+                    const int e = x.GoalDifference() - y.GoalDifference();
+                    const int at = sign + FloorDiv(-e, u);
+                    mark(at, low, high);
+                    mark(at + 1, low, high);
+                }
+        }
+        return marks;
     }
 
     // 1 when the team at position p plays open match m.
@@ -350,8 +399,8 @@ std::optional<QualificationExample> QualificationOutlook::Example(int team, bool
         }
     };
 
-    const int directPlace = through ? (outlook.asFirst ? 1 : (outlook.asSecond ? 2 : 0))
-                                    : (o.reach[p][4] ? 4 : 0);
+    const int directPlace =
+        through ? (outlook.asFirst ? 1 : (outlook.asSecond ? 2 : 0)) : (o.reach[p][4] ? 4 : 0);
     if (directPlace != 0) {
         useOthers(false);
         const Witness& own = o.reachWitness[p][static_cast<std::size_t>(directPlace)];
@@ -391,8 +440,8 @@ std::optional<QualificationExample> QualificationOutlook::Example(int team, bool
             lot.level.push_back(holders == 1 ? third : -g);
         }
     } else {
-        const ThirdRecord record = RecordOf(Completed(t_.Standings().GroupAt(group), o, own)
-                                                .rows[p]);
+        const ThirdRecord record =
+            RecordOf(Completed(t_.Standings().GroupAt(group), o, own).rows[p]);
         for (int g = 1; g <= kGroupCount; ++g) {
             if (g == group) continue;
             const Outlook& other = groups_[static_cast<std::size_t>(g)];

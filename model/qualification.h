@@ -87,6 +87,10 @@ class QualificationOutlook {
         Witness bestThirdWitness, worstThirdWitness;
     };
 
+    const GroupOutlook& OfGroup(int group) const {
+        return groups_[static_cast<std::size_t>(group)];
+    }
+
   private:
     QualificationExample Assemble(int group, const Witness& own,
                                   const std::array<const Witness*, kGroupCount + 1>& others) const;

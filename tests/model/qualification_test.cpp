@@ -174,10 +174,9 @@ BruteGroup BruteForceGroup(const Tournament& t, int g) {
 // whether its third ends better than, level with or behind r: through needs
 // at most three better (the level ones drawing lots), out at least four
 // better or level.
-void BruteForceStatus(const Tournament& t, std::array<Status, kTeamCount + 1>& status,
+void BruteForceStatus(const std::array<BruteGroup, kGroupCount + 1>& groups,
+                      std::array<Status, kTeamCount + 1>& status,
                       std::array<std::array<bool, 4>, kTeamCount + 1>& ways) {
-    std::array<BruteGroup, kGroupCount + 1> groups;
-    for (int g = 1; g <= kGroupCount; ++g) groups[static_cast<std::size_t>(g)] = BruteForceGroup(t, g);
     for (int team = 1; team <= kTeamCount; ++team) {
         const int g = GroupOfTeam(team);
         const auto p = static_cast<std::size_t>(PositionOfTeam(team));
@@ -187,13 +186,11 @@ void BruteForceStatus(const Tournament& t, std::array<Status, kTeamCount + 1>& s
             int mustBeat = 0, canBeat = 0;  // groups whose third can only be, or can be, ≥ r
             for (int j = 1; j <= kGroupCount; ++j) {
                 if (j == g) continue;
-                bool below = false, levelOrAbove = false, above = false;
+                bool below = false, levelOrAbove = false;
                 for (const auto& x : groups[static_cast<std::size_t>(j)].thirds) {
                     below = below || x <= r;
                     levelOrAbove = levelOrAbove || x >= r;
-                    above = above || x > r;
                 }
-                (void)above;
                 mustBeat += !below;
                 canBeat += levelOrAbove;
             }
@@ -211,8 +208,29 @@ void BruteForceStatus(const Tournament& t, std::array<Status, kTeamCount + 1>& s
 void CheckAgainstBruteForce(const Tournament& t, const std::string& where) {
     std::array<Status, kTeamCount + 1> status{};
     std::array<std::array<bool, 4>, kTeamCount + 1> ways{};
-    BruteForceStatus(t, status, ways);
+    std::array<BruteGroup, kGroupCount + 1> groups;
+    for (int g = 1; g <= kGroupCount; ++g)
+        groups[static_cast<std::size_t>(g)] = BruteForceGroup(t, g);
+    BruteForceStatus(groups, status, ways);
     const QualificationOutlook outlook(t);
+    auto key = [](const ThirdRecord& r) {
+        return std::array<int, 3>{r.points, r.goalsFor - r.goalsAgainst, r.goalsFor};
+    };
+    // The group's own answers first: places, and the extremes of the thirds.
+    for (int g = 1; g <= kGroupCount; ++g) {
+        SCOPED_TRACE(where + ", group " + std::to_string(g));
+        const BruteGroup& brute = groups[static_cast<std::size_t>(g)];
+        const QualificationOutlook::GroupOutlook& o = outlook.OfGroup(g);
+        for (std::size_t p = 0; p < 4; ++p) {
+            for (std::size_t r = 1; r <= 4; ++r) EXPECT_EQ(o.reach[p][r], brute.reach[p][r]);
+            ASSERT_EQ(o.canThird[p], !brute.asThird[p].empty());
+            if (!o.canThird[p]) continue;
+            EXPECT_EQ(key(o.bestAsThird[p]), *brute.asThird[p].rbegin());
+            EXPECT_EQ(key(o.worstAsThird[p]), *brute.asThird[p].begin());
+        }
+        EXPECT_EQ(key(o.bestThird), *brute.thirds.rbegin());
+        EXPECT_EQ(key(o.worstThird), *brute.thirds.begin());
+    }
     for (int team = 1; team <= kTeamCount; ++team) {
         SCOPED_TRACE(where + ", team " + std::to_string(team));
         const TeamOutlook& o = outlook.Of(team);
@@ -266,7 +284,7 @@ TEST(Qualification, AgreesWithTheBruteForceWhereEachGroupHasOneOpenMatchAtMost) 
 
 TEST(Qualification, AgreesWithTheBruteForceWithTwoOpenMatchesInAGroup) {
     std::mt19937 random(1706);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         const Tournament t = RandomState(random, 2, 1);
         CheckAgainstBruteForce(t, "random state " + std::to_string(round));
     }

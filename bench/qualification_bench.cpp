@@ -1,0 +1,63 @@
+// Who goes through: the whole 24-team answer with both examples of every
+// open team, in the states that cost it most.
+
+#include <benchmark/benchmark.h>
+
+#include "model/qualification.h"
+#include "model/tournament.h"
+#include "tests/views/tournament_1994.h"
+
+namespace {
+
+using model::Tournament;
+
+void Answer(const Tournament& t, benchmark::State& state) {
+    for (auto _ : state) {
+        const model::QualificationOutlook outlook(t);
+        int examples = 0;
+        for (int team = 1; team <= model::kTeamCount; ++team) {
+            examples += outlook.Example(team, true).has_value();
+            examples += outlook.Example(team, false).has_value();
+        }
+        benchmark::DoNotOptimize(examples);
+    }
+}
+
+// The real 1994 stage after the second round: every group has its last two
+// matches open, the most groups the exact way covers at once.
+void BM_After1994SecondRound(benchmark::State& state) {
+    Tournament t;
+    views::testing::Play1994(t, 24);
+    Answer(t, state);
+}
+BENCHMARK(BM_After1994SecondRound)->Unit(benchmark::kMillisecond);
+
+void BM_After1994Match30(benchmark::State& state) {
+    Tournament t;
+    views::testing::Play1994(t, 30);
+    Answer(t, state);
+}
+BENCHMARK(BM_After1994Match30)->Unit(benchmark::kMillisecond);
+
+// Every group after two rounds with all four teams on 3 points and level on
+// goals: every pair of margins leaves ties that the goals must decide.
+void BM_AllLevelAfterTwoRounds(benchmark::State& state) {
+    Tournament t;
+    for (int m = 1; m <= 24; ++m) {
+        const model::Match& match = t.Schedule().MatchAt(m);
+        // Each team wins once 1:0 and loses once 0:1 over its first two matches.
+        const bool firstWins = (match.team1 + match.team2 + m) % 2 == 0;
+        t.SetResult(m, firstWins ? 1 : 0, firstWins ? 0 : 1, -1, -1);
+    }
+    Answer(t, state);
+}
+BENCHMARK(BM_AllLevelAfterTwoRounds)->Unit(benchmark::kMillisecond);
+
+// Before any result: six groups sampled, not exact.
+void BM_NoResults(benchmark::State& state) {
+    const Tournament t;
+    Answer(t, state);
+}
+BENCHMARK(BM_NoResults)->Unit(benchmark::kMillisecond);
+
+}  // namespace
