@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -312,6 +313,67 @@ TEST(Qualification, The1994GroupStageResultByResult) {
         }
         if (more == 0 && twoOpen <= 1) CheckAgainstBruteForce(t, where);
     }
+}
+
+
+// Against the group analysis's qualification status: where the two differ
+// and the analysis is definite, the example of the other outcome shows which
+// is right. The counts go to the test's output.
+struct Comparison {
+    int same = 0, analysisUnknown = 0, oursDefinite = 0, analysisWrong = 0, oursInexact = 0;
+    std::string firstWrong;
+};
+
+void Compare(const Tournament& t, const std::string& where, Comparison& c) {
+    const QualificationOutlook outlook(t);
+    for (int team = 1; team <= kTeamCount; ++team) {
+        const Status ours = outlook.Of(team).status;
+        const Status theirs =
+            t.Analysis().QualificationStatus(PositionOfTeam(team), GroupOfTeam(team));
+        if (ours == theirs) {
+            ++c.same;
+        } else if (theirs == Status::Unknown) {
+            ++c.analysisUnknown;
+        } else if (theirs == Status::Open) {
+            ++c.oursDefinite;
+            c.oursInexact += !outlook.Of(team).exact;
+        } else {
+            // The analysis is sure, we are not: our example of the other outcome decides.
+            ASSERT_EQ(ours, Status::Open) << where << ", team " << team;
+            const bool claimedThrough = theirs == Status::Qualified;
+            const auto example = outlook.Example(team, !claimedThrough);
+            ASSERT_TRUE(example);
+            EXPECT_EQ(GoesThroughWith(t, *example, team), !claimedThrough)
+                << where << ", team " << team;
+            ++c.analysisWrong;
+            if (c.firstWrong.empty())
+                c.firstWrong = where + ": " + std::string(t.Schedule().TeamAt(team).name);
+        }
+    }
+}
+
+void Report(const std::string& what, const Comparison& c) {
+    std::printf("%s: same %d, analysis \"keine Aussage\" %d, analysis open but decided here %d "
+                "(%d of them sampled), analysis decided but open here %d%s%s\n",
+                what.c_str(), c.same, c.analysisUnknown, c.oursDefinite, c.oursInexact,
+                c.analysisWrong, c.firstWrong.empty() ? "" : ", first: ", c.firstWrong.c_str());
+}
+
+TEST(Qualification, ComparedWithTheGroupAnalysisAlong1994AndRandomStates) {
+    Comparison along1994;
+    Tournament t;
+    for (int m = 1; m <= kGroupMatchCount; ++m) {
+        const views::testing::PlayedMatch& r = views::testing::k1994[static_cast<std::size_t>(m - 1)];
+        t.SetResult(r.match, r.goals1, r.goals2, -1, -1);
+        Compare(t, "after match " + std::to_string(m), along1994);
+    }
+    Report("1994", along1994);
+    Comparison random;
+    std::mt19937 generator(2406);
+    for (int round = 0; round < 200; ++round)
+        Compare(RandomState(generator, round % 2 == 0 ? 2 : 6), "random " + std::to_string(round),
+                random);
+    Report("random", random);
 }
 
 }  // namespace
