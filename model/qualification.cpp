@@ -386,6 +386,21 @@ QualificationExample QualificationOutlook::Assemble(
 std::optional<QualificationExample> QualificationOutlook::Example(int team, bool through) const {
     const TeamOutlook& outlook = Of(team);
     if (outlook.status != Status::Open) return std::nullopt;
+    const auto p = static_cast<std::size_t>(PositionOfTeam(team));
+    const int place =
+        through ? (outlook.asFirst ? 1 : (outlook.asSecond ? 2 : 3))
+                : (groups_[static_cast<std::size_t>(GroupOfTeam(team))].reach[p][4] ? 4 : 3);
+    return Build(team, through, place);
+}
+
+std::optional<QualificationExample> QualificationOutlook::WayExample(int team, int way) const {
+    const TeamOutlook& outlook = Of(team);
+    const bool open = way == 1 ? outlook.asFirst : (way == 2 ? outlook.asSecond : outlook.asThird);
+    if (!open || way < 1 || way > 3) return std::nullopt;
+    return Build(team, true, way);
+}
+
+QualificationExample QualificationOutlook::Build(int team, bool through, int place) const {
     const int group = GroupOfTeam(team);
     const auto p = static_cast<std::size_t>(PositionOfTeam(team));
     const Outlook& o = groups_[static_cast<std::size_t>(group)];
@@ -399,13 +414,11 @@ std::optional<QualificationExample> QualificationOutlook::Example(int team, bool
         }
     };
 
-    const int directPlace =
-        through ? (outlook.asFirst ? 1 : (outlook.asSecond ? 2 : 0)) : (o.reach[p][4] ? 4 : 0);
-    if (directPlace != 0) {
+    if (place != 3) {
         useOthers(false);
-        const Witness& own = o.reachWitness[p][static_cast<std::size_t>(directPlace)];
+        const Witness& own = o.reachWitness[p][static_cast<std::size_t>(place)];
         QualificationExample example = Assemble(group, own, others);
-        AddGroupLot(example, group, own, team, directPlace);
+        AddGroupLot(example, group, own, team, place);
         return example;
     }
 

@@ -67,6 +67,9 @@ class QualificationOutlook {
     // A completion in which the team goes through (through) or goes out; none
     // where that outcome is impossible or certain.
     std::optional<QualificationExample> Example(int team, bool through) const;
+    // A completion in which the team goes through by a way (1 Erster, 2
+    // Zweiter, 3 Dritter) still open to it, whatever its status; none otherwise.
+    std::optional<QualificationExample> WayExample(int team, int way) const;
 
     // What one group can still come to; filled per group in qualification.cpp.
     struct Witness {
@@ -92,6 +95,8 @@ class QualificationOutlook {
     }
 
   private:
+    // The example of an outcome with the team on `place` (3: as third).
+    QualificationExample Build(int team, bool through, int place) const;
     QualificationExample Assemble(int group, const Witness& own,
                                   const std::array<const Witness*, kGroupCount + 1>& others) const;
     void AddGroupLot(QualificationExample& example, int group, const Witness& witness, int team,

@@ -82,19 +82,19 @@ std::string QualificationRow(const model::Tournament& t, const model::Qualificat
 std::string ExampleResultRow(const model::Tournament& t, const model::ExampleScore& score) {
     const model::Match& match = t.Schedule().MatchAt(score.match);
     const std::string team1 = TeamName(t, match.team1), team2 = TeamName(t, match.team2);
-    return Format(LoadString(strings::kWhoResultRow),
-                  {static_cast<long long>(score.match), std::string_view(team1),
-                   std::string_view(team2), static_cast<long long>(score.goals1),
-                   static_cast<long long>(score.goals2)});
+    return Format(
+        LoadString(strings::kWhoResultRow),
+        {static_cast<long long>(score.match), std::string_view(team1), std::string_view(team2),
+         static_cast<long long>(score.goals1), static_cast<long long>(score.goals2)});
 }
 
 std::string ExampleLotRow(const model::Tournament& t, const model::ExampleLot& lot) {
     const std::string level = NameList(t, lot.level);
     const std::string name = TeamName(t, lot.team);
     if (!lot.amongThirds)
-        return Format(LoadString(strings::kWhoGroupLot),
-                      {std::string_view(level), std::string_view(name),
-                       static_cast<long long>(lot.place)});
+        return Format(
+            LoadString(strings::kWhoGroupLot),
+            {std::string_view(level), std::string_view(name), static_cast<long long>(lot.place)});
     return Format(LoadString(lot.wins ? strings::kWhoThirdsLotWins : strings::kWhoThirdsLotLoses),
                   {std::string_view(level), std::string_view(name)});
 }
@@ -179,9 +179,9 @@ void ExampleCompletionDialog::SetupWindow() {
     platform::WindowHost& host = Host();
     const model::Tournament& t = session_.tournament;
     const std::string name = TeamName(t, team_);
-    host.SetText(e::kTitle, Format(LoadString(through_ ? strings::kWhoThroughTitle
-                                                       : strings::kWhoOutTitle),
-                                   {std::string_view(name)}));
+    host.SetText(e::kTitle,
+                 Format(LoadString(through_ ? strings::kWhoThroughTitle : strings::kWhoOutTitle),
+                        {std::string_view(name)}));
     host.SetTabStops(e::kResults, kResultStops);
     for (const model::ExampleScore& score : example_.results)
         host.AddString(e::kResults, ExampleResultRow(t, score));

@@ -59,7 +59,8 @@ bool InRoundOf16(const Tournament& t, int team) {
 
 // Enters the example into a copy, draws the lots it names as it says and
 // every other lot in some order, and tells whether the team is in the round of 16.
-bool GoesThroughWith(Tournament t, const QualificationExample& example, int team) {
+bool GoesThroughWith(Tournament t, const QualificationExample& example, int team,
+                     int* place = nullptr) {
     for (const ExampleScore& s : example.results) t.SetResult(s.match, s.goals1, s.goals2, -1, -1);
     const ExampleLot* thirdsLot = nullptr;
     for (const ExampleLot& lot : example.lots) {
@@ -80,6 +81,7 @@ bool GoesThroughWith(Tournament t, const QualificationExample& example, int team
         if (pick == 0) break;
         t.ThirdWinsLot(pick);
     }
+    if (place != nullptr) *place = t.Standings().StandingOfTeam(team).place;
     return InRoundOf16(t, team);
 }
 
@@ -90,6 +92,16 @@ void CheckExamples(const Tournament& t, const std::string& where) {
     for (int team = 1; team <= kTeamCount; ++team) {
         const TeamOutlook& o = outlook.Of(team);
         SCOPED_TRACE(where + ", team " + std::to_string(team));
+        // Every way it is given: that place, and the round of 16.
+        for (int way = 1; way <= 3; ++way) {
+            const bool claimed = way == 1 ? o.asFirst : (way == 2 ? o.asSecond : o.asThird);
+            const auto example = outlook.WayExample(team, way);
+            ASSERT_EQ(example.has_value(), claimed) << "way " << way;
+            if (!claimed) continue;
+            int place = 0;
+            EXPECT_TRUE(GoesThroughWith(t, *example, team, &place)) << "way " << way;
+            EXPECT_EQ(place, way);
+        }
         if (o.status != Status::Open) {
             EXPECT_FALSE(outlook.Example(team, true));
             EXPECT_FALSE(outlook.Example(team, false));
@@ -315,6 +327,35 @@ TEST(Qualification, The1994GroupStageResultByResult) {
     }
 }
 
+// The 1994 group stage with only Griechenland - Nigeria (match 35) open:
+// Griechenland can still go through, only as a third and only by winning by
+// nine goals or more; by eight, whatever the score, it is out.
+TEST(Qualification, GriechenlandNeedsNineGoalsWithOnlyMatch35Open) {
+    constexpr int kGreece = 14, kMatch = 35;
+    Tournament t;
+    for (const views::testing::PlayedMatch& m : views::testing::k1994)
+        if (m.match <= kGroupMatchCount && m.match != kMatch)
+            t.SetResult(m.match, m.goals1, m.goals2, -1, -1);
+    ASSERT_EQ(t.Schedule().MatchAt(kMatch).team1, kGreece);
+    CheckAgainstBruteForce(t, "1994 without match 35");
+    CheckExamples(t, "1994 without match 35");
+    const QualificationOutlook outlook(t);
+    const TeamOutlook& greece = outlook.Of(kGreece);
+    EXPECT_EQ(greece.status, Status::Open);
+    EXPECT_FALSE(greece.asFirst || greece.asSecond);
+    EXPECT_TRUE(greece.asThird);
+    const auto example = outlook.Example(kGreece, true);
+    ASSERT_TRUE(example && example->results.size() == 1);
+    EXPECT_GE(example->results[0].goals1 - example->results[0].goals2, 9);
+    for (int loser = 0; loser + 8 <= 99; ++loser) {
+        Tournament byEight = t;
+        byEight.SetResult(kMatch, loser + 8, loser, -1, -1);
+        EXPECT_EQ(QualificationOutlook(byEight).Of(kGreece).status, Status::Eliminated) << loser;
+    }
+    Tournament byNine = t;
+    byNine.SetResult(kMatch, 9, 0, -1, -1);
+    EXPECT_NE(QualificationOutlook(byNine).Of(kGreece).status, Status::Eliminated);
+}
 
 // Against the group analysis's qualification status: where the two differ
 // and the analysis is definite, the example of the other outcome shows which
@@ -353,17 +394,19 @@ void Compare(const Tournament& t, const std::string& where, Comparison& c) {
 }
 
 void Report(const std::string& what, const Comparison& c) {
-    std::printf("%s: same %d, analysis \"keine Aussage\" %d, analysis open but decided here %d "
-                "(%d of them sampled), analysis decided but open here %d%s%s\n",
-                what.c_str(), c.same, c.analysisUnknown, c.oursDefinite, c.oursInexact,
-                c.analysisWrong, c.firstWrong.empty() ? "" : ", first: ", c.firstWrong.c_str());
+    std::printf(
+        "%s: same %d, analysis \"keine Aussage\" %d, analysis open but decided here %d "
+        "(%d of them sampled), analysis decided but open here %d%s%s\n",
+        what.c_str(), c.same, c.analysisUnknown, c.oursDefinite, c.oursInexact, c.analysisWrong,
+        c.firstWrong.empty() ? "" : ", first: ", c.firstWrong.c_str());
 }
 
 TEST(Qualification, ComparedWithTheGroupAnalysisAlong1994AndRandomStates) {
     Comparison along1994;
     Tournament t;
     for (int m = 1; m <= kGroupMatchCount; ++m) {
-        const views::testing::PlayedMatch& r = views::testing::k1994[static_cast<std::size_t>(m - 1)];
+        const views::testing::PlayedMatch& r =
+            views::testing::k1994[static_cast<std::size_t>(m - 1)];
         t.SetResult(r.match, r.goals1, r.goals2, -1, -1);
         Compare(t, "after match " + std::to_string(m), along1994);
     }

@@ -67,10 +67,9 @@ TEST(QualificationDialog, ExamplesNameTheLotsTheyNeed) {
         SCOPED_TRACE(c.name);
         Session session;
         session.tournament = c.state;
-        const DialogRun run = RunWho(session, Select(c.team) +
-                                               Press(c.through ? d::kThroughExample
-                                                               : d::kOutExample) +
-                                               "dump\nclose\nclose\n");
+        const DialogRun run = RunWho(
+            session, Select(c.team) + Press(c.through ? d::kThroughExample : d::kOutExample) +
+                         "dump\nclose\nclose\n");
         EXPECT_NE(run.transcript.find(c.row), std::string::npos) << run.transcript;
     }
 }
