@@ -58,10 +58,10 @@ TEST(QualificationDialog, ExamplesNameTheLotsTheyNeed) {
     for (int m = 1; m <= model::kGroupMatchCount; ++m) model::testing::Play(allDrawn, m, 0, 0);
     const Case cases[] = {
         {"four level teams in every group", allDrawn, 1, true,
-         "Los: USA, Schweiz, Kolumbien und Rumänien sind gleichauf; USA muß Platz 1 erlosen"},
+         "Los: USA, Schweiz, Kolumbien und Rumänien gleichauf, USA muß Platz 1 erlosen"},
         {"six level thirds", model::testing::LevelThirds(), 3, false,
-         "Los: die Gruppendritten Kolumbien, Kamerun, Spanien, Nigeria, Norwegen und "
-         "Niederlande sind gleichauf; Kolumbien muß das Los verlieren"},
+         "Los: Dritte Kolumbien, Kamerun, Spanien, Nigeria, Norwegen und Niederlande "
+         "gleichauf, Kolumbien muß das Los verlieren"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
