@@ -22,7 +22,7 @@
 // 0..99) holds this against the whole range.
 //
 // With three or more open matches (before the last round of a group) the
-// scores 1:0, 0:1, 0:0, 99:0 and 0:99 of each are ranked: what that finds
+// scores 0:0, 1:0, 0:1, 99:0 and 0:99 of each are ranked: what that finds
 // is true, by its example, but it is not proven to be all, and the answer
 // says so (TeamOutlook::exact).
 
@@ -97,8 +97,15 @@ class GroupSolver {
                                                    static_cast<std::int8_t>(l - d)};
     }
 
+    // 0, 1, −1, 2, −2, …
+    static int NearDrawFirst(int k) { return k % 2 == 1 ? (k + 1) / 2 : -(k / 2); }
+
     void Evaluate(const Witness& w) {
         const Group g = Completed(base_, o_, w);
+        if (!anyEvaluated_) {
+            o_.plainWitness = w;
+            anyEvaluated_ = true;
+        }
         for (int p = 0; p < 4; ++p) {
             const auto pi = static_cast<std::size_t>(p);
             const PlaceBlock block = BlockOf(g, p);
@@ -145,9 +152,13 @@ class GroupSolver {
 
     void SolveByMargins() {
         const bool two = o_.openCount == 2;
-        for (int d1 = -kMaxGoals; d1 <= kMaxGoals; ++d1) {
+        // Margins nearest a draw first, so that the first completion found
+        // for a place, which its example shows, has the fewest goals.
+        for (int k1 = 0; k1 <= 2 * kMaxGoals; ++k1) {
+            const int d1 = NearDrawFirst(k1);
             const std::array<bool, 2 * kMaxGoals + 1> seconds = SecondMargins(d1, two);
-            for (int d2 = two ? -kMaxGoals : 0; d2 <= (two ? kMaxGoals : 0); ++d2) {
+            for (int k2 = 0; k2 <= (two ? 2 * kMaxGoals : 0); ++k2) {
+                const int d2 = NearDrawFirst(k2);
                 if (!seconds[static_cast<std::size_t>(d2 + kMaxGoals)]) continue;
                 const int limit1 = kMaxGoals - std::abs(d1);
                 const int limit2 = two ? kMaxGoals - std::abs(d2) : 0;
@@ -276,7 +287,7 @@ class GroupSolver {
 
     void Sample() {
         static constexpr std::array<std::array<std::int8_t, 2>, 5> kScores{
-            {{1, 0}, {0, 1}, {0, 0}, {kMaxGoals, 0}, {0, kMaxGoals}}};
+            {{0, 0}, {1, 0}, {0, 1}, {kMaxGoals, 0}, {0, kMaxGoals}}};
         std::array<int, 6> digit{};
         for (;;) {
             Witness w;
@@ -294,6 +305,7 @@ class GroupSolver {
     const Group& base_;
     Outlook& o_;
     bool anyThird_ = false;
+    bool anyEvaluated_ = false;
 };
 
 }  // namespace
@@ -406,16 +418,11 @@ QualificationExample QualificationOutlook::Build(int team, bool through, int pla
     const Outlook& o = groups_[static_cast<std::size_t>(group)];
 
     std::array<const Witness*, kGroupCount + 1> others{};
-    auto useOthers = [&](bool best) {
-        for (int g = 1; g <= kGroupCount; ++g) {
-            const Outlook& other = groups_[static_cast<std::size_t>(g)];
-            others[static_cast<std::size_t>(g)] =
-                best ? &other.bestThirdWitness : &other.worstThirdWitness;
-        }
-    };
-
     if (place != 3) {
-        useOthers(false);
+        // The other groups matter only through their thirds: any completion will do.
+        for (int g = 1; g <= kGroupCount; ++g)
+            others[static_cast<std::size_t>(g)] =
+                &groups_[static_cast<std::size_t>(g)].plainWitness;
         const Witness& own = o.reachWitness[p][static_cast<std::size_t>(place)];
         QualificationExample example = Assemble(group, own, others);
         AddGroupLot(example, group, own, team, place);
@@ -423,9 +430,25 @@ QualificationExample QualificationOutlook::Build(int team, bool through, int pla
     }
 
     // As third: its best record against the others' worst thirds, or its
-    // worst against their best.
-    useOthers(!through);
+    // worst against their best; a group whose plain completion already has
+    // its third behind (going through) or ahead (going out) keeps that one.
     const Witness& own = through ? o.bestAsThirdWitness[p] : o.worstAsThirdWitness[p];
+    const ThirdRecord ownRecord =
+        RecordOf(Completed(t_.Standings().GroupAt(group), o, own).rows[p]);
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const Outlook& other = groups_[static_cast<std::size_t>(g)];
+        const Group plain = Completed(t_.Standings().GroupAt(g), other, other.plainWitness);
+        bool keep = g != group;
+        for (int q = 0; q < 4 && keep; ++q) {
+            const PlaceBlock block = BlockOf(plain, q);
+            if (block.first > 3 || block.last < 3) continue;
+            const int c = CompareRank(RecordOf(plain.rows[static_cast<std::size_t>(q)]), ownRecord);
+            keep = through ? c < 0 : c > 0;
+        }
+        others[static_cast<std::size_t>(g)] =
+            keep ? &other.plainWitness
+                 : (through ? &other.worstThirdWitness : &other.bestThirdWitness);
+    }
     QualificationExample example = Assemble(group, own, others);
     AddGroupLot(example, group, own, team, 3);
 

@@ -88,6 +88,7 @@ class QualificationOutlook {
         std::array<Witness, 4> bestAsThirdWitness{}, worstAsThirdWitness{};
         ThirdRecord bestThird, worstThird;
         Witness bestThirdWitness, worstThirdWitness;
+        Witness plainWitness;  // a completion with few goals, where any will do
     };
 
     const GroupOutlook& OfGroup(int group) const {
