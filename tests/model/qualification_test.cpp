@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -133,13 +132,25 @@ void CheckExamples(const Tournament& t, const std::string& where) {
 
 // --- the brute force ----------------------------------------------------------------
 
+// The least and the greatest of the records met (points, difference, goals).
+struct KeyRange {
+    bool any = false;
+    std::array<int, 3> low{}, high{};
+    void insert(const std::array<int, 3>& key) {
+        low = any ? std::min(low, key) : key;
+        high = any ? std::max(high, key) : key;
+        any = true;
+    }
+    bool empty() const { return !any; }
+};
+
 // What one group can come to over every score 0..99 of its open matches: per
-// position the places it can take by lot, and the distinct records it can
-// have as third; and the records of the group's third.
+// position the places it can take by lot, and the least and greatest record
+// it can have as third; and those of the group's third.
 struct BruteGroup {
     std::array<std::array<bool, 5>, 4> reach{};
-    std::array<std::set<std::array<int, 3>>, 4> asThird;
-    std::set<std::array<int, 3>> thirds;
+    std::array<KeyRange, 4> asThird;
+    KeyRange thirds;
 };
 
 std::array<int, 3> Key(const StandingRow& row) {
@@ -194,21 +205,19 @@ void BruteForceStatus(const std::array<BruteGroup, kGroupCount + 1>& groups,
         const int g = GroupOfTeam(team);
         const auto p = static_cast<std::size_t>(PositionOfTeam(team));
         const BruteGroup& own = groups[static_cast<std::size_t>(g)];
+        // A better record is never worse for going through, a worse one
+        // never worse for going out: the greatest and the least decide.
         bool thirdIn = false, thirdOut = false;
-        for (const auto& r : own.asThird[p]) {
-            int mustBeat = 0, canBeat = 0;  // groups whose third can only be, or can be, ≥ r
+        if (!own.asThird[p].empty()) {
+            int mustBeat = 0, canBeat = 0;  // groups whose third can only be, or can be, >= r
             for (int j = 1; j <= kGroupCount; ++j) {
                 if (j == g) continue;
-                bool below = false, levelOrAbove = false;
-                for (const auto& x : groups[static_cast<std::size_t>(j)].thirds) {
-                    below = below || x <= r;
-                    levelOrAbove = levelOrAbove || x >= r;
-                }
-                mustBeat += !below;
-                canBeat += levelOrAbove;
+                const KeyRange& other = groups[static_cast<std::size_t>(j)].thirds;
+                mustBeat += other.low > own.asThird[p].high;
+                canBeat += other.high >= own.asThird[p].low;
             }
-            thirdIn = thirdIn || mustBeat <= 3;
-            thirdOut = thirdOut || canBeat >= 4;
+            thirdIn = mustBeat <= 3;
+            thirdOut = canBeat >= 4;
         }
         const bool through = own.reach[p][1] || own.reach[p][2] || thirdIn;
         const bool out = own.reach[p][4] || thirdOut;
@@ -238,11 +247,11 @@ void CheckAgainstBruteForce(const Tournament& t, const std::string& where) {
             for (std::size_t r = 1; r <= 4; ++r) EXPECT_EQ(o.reach[p][r], brute.reach[p][r]);
             ASSERT_EQ(o.canThird[p], !brute.asThird[p].empty());
             if (!o.canThird[p]) continue;
-            EXPECT_EQ(key(o.bestAsThird[p]), *brute.asThird[p].rbegin());
-            EXPECT_EQ(key(o.worstAsThird[p]), *brute.asThird[p].begin());
+            EXPECT_EQ(key(o.bestAsThird[p]), brute.asThird[p].high);
+            EXPECT_EQ(key(o.worstAsThird[p]), brute.asThird[p].low);
         }
-        EXPECT_EQ(key(o.bestThird), *brute.thirds.rbegin());
-        EXPECT_EQ(key(o.worstThird), *brute.thirds.begin());
+        EXPECT_EQ(key(o.bestThird), brute.thirds.high);
+        EXPECT_EQ(key(o.worstThird), brute.thirds.low);
     }
     for (int team = 1; team <= kTeamCount; ++team) {
         SCOPED_TRACE(where + ", team " + std::to_string(team));
@@ -289,7 +298,7 @@ Tournament RandomState(std::mt19937& random, int maxOpen, int maxTwoOpenGroups =
 
 TEST(Qualification, AgreesWithTheBruteForceWhereEachGroupHasOneOpenMatchAtMost) {
     std::mt19937 random(24);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const Tournament t = RandomState(random, 1);
         CheckAgainstBruteForce(t, "random state " + std::to_string(round));
     }
