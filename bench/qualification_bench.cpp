@@ -53,6 +53,20 @@ void BM_AllLevelAfterTwoRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_AllLevelAfterTwoRounds)->Unit(benchmark::kMillisecond);
 
+// The slowest of 300 random states with two open matches in every group
+// (small scores, many draws), the worst state found.
+void BM_SlowestRandomTwoOpenEach(benchmark::State& state) {
+    Tournament t;
+    static constexpr int kResults[][3] = {
+        {1, 2, 1},  {5, 0, 0},  {6, 2, 2},  {8, 1, 1},  {10, 1, 1}, {11, 0, 0},
+        {12, 2, 2}, {14, 1, 1}, {16, 2, 2}, {18, 1, 1}, {20, 0, 0}, {21, 0, 0},
+        {24, 2, 1}, {25, 0, 1}, {26, 0, 1}, {27, 0, 0}, {28, 0, 2}, {29, 1, 2},
+        {30, 0, 0}, {31, 2, 2}, {32, 0, 2}, {33, 1, 1}, {35, 0, 2}, {36, 2, 2}};
+    for (const auto& r : kResults) t.SetResult(r[0], r[1], r[2], -1, -1);
+    Answer(t, state);
+}
+BENCHMARK(BM_SlowestRandomTwoOpenEach)->Unit(benchmark::kMillisecond);
+
 // Before any result: six groups sampled, not exact.
 void BM_NoResults(benchmark::State& state) {
     const Tournament t;
