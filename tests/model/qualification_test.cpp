@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,12 +228,31 @@ void BruteForceStatus(const std::array<BruteGroup, kGroupCount + 1>& groups,
     }
 }
 
-void CheckAgainstBruteForce(const Tournament& t, const std::string& where) {
+// A group's brute force depends on its own record only; a stage entered
+// result by result asks for the same group again and again.
+using BruteCache = std::map<std::vector<int>, BruteGroup>;
+
+BruteGroup CachedBruteForceGroup(const Tournament& t, int g, BruteCache* cache) {
+    if (cache == nullptr) return BruteForceGroup(t, g);
+    const Group& grp = t.Standings().GroupAt(g);
+    std::vector<int> key{g, static_cast<int>(grp.rankState)};
+    for (const PairResult& pair : grp.pairResults) {
+        key.push_back(pair.goalsLow);
+        key.push_back(pair.goalsHigh);
+    }
+    for (const StandingRow& row : grp.rows) key.push_back(row.place);
+    auto found = cache->find(key);
+    if (found == cache->end()) found = cache->emplace(key, BruteForceGroup(t, g)).first;
+    return found->second;
+}
+
+void CheckAgainstBruteForce(const Tournament& t, const std::string& where,
+                            BruteCache* cache = nullptr) {
     std::array<Status, kTeamCount + 1> status{};
     std::array<std::array<bool, 4>, kTeamCount + 1> ways{};
     std::array<BruteGroup, kGroupCount + 1> groups;
     for (int g = 1; g <= kGroupCount; ++g)
-        groups[static_cast<std::size_t>(g)] = BruteForceGroup(t, g);
+        groups[static_cast<std::size_t>(g)] = CachedBruteForceGroup(t, g, cache);
     BruteForceStatus(groups, status, ways);
     const QualificationOutlook outlook(t);
     auto key = [](const ThirdRecord& r) {
@@ -322,17 +342,16 @@ TEST(Qualification, ExamplesGiveWhatTheyClaimOverRandomStates) {
 
 TEST(Qualification, The1994GroupStageResultByResult) {
     Tournament t;
+    BruteCache cache;
     for (const views::testing::PlayedMatch& m : views::testing::k1994) {
         if (m.match > kGroupMatchCount) break;
         t.SetResult(m.match, m.goals1, m.goals2, -1, -1);
         const std::string where = "after match " + std::to_string(m.match);
         CheckExamples(t, where);
-        int twoOpen = 0, more = 0;
-        for (int g = 1; g <= kGroupCount; ++g) {
-            twoOpen += OpenMatchesOf(t, g) == 2;
-            more += OpenMatchesOf(t, g) > 2;
-        }
-        if (more == 0 && twoOpen <= 1) CheckAgainstBruteForce(t, where);
+        int more = 0;
+        for (int g = 1; g <= kGroupCount; ++g) more += OpenMatchesOf(t, g) > 2;
+        // From the end of the second round on, every state in full.
+        if (more == 0) CheckAgainstBruteForce(t, where, &cache);
     }
 }
 
