@@ -41,6 +41,7 @@ inline constexpr int kGroupD = 225;
 inline constexpr int kGroupE = 226;
 inline constexpr int kGroupF = 227;
 inline constexpr int kThirds = 228;
+inline constexpr int kWhoGoesThrough = 229;
 
 // "&Uhr"
 inline constexpr int kClock = 231;

@@ -35,6 +35,7 @@ namespace resources::help {
     X(kGroupLots, 740)       /* lots within a group */                           \
     X(kThirdLots, 745)       /* lots among the third-placed teams */             \
     X(kThirds, 760)          /* the third-placed teams */                        \
+    X(kWhoGoesThrough, 770)  /* who goes through, across the groups */           \
     X(kTimeZone, 810)        /* choosing the reference time zone */              \
     X(kTimeConverter, 820)   /* converting a time between two places */          \
     X(kClock, 830)           /* the world clock of the venues */                 \

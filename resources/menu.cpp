@@ -49,6 +49,7 @@ constexpr MenuItem kGruppen[] = {
     {"Gruppe &F", kGroupF},
     kSeparator,
     {"&Gruppendritte", kThirds},
+    {"&Wer kommt weiter?", kWhoGoesThrough},
 };
 
 constexpr MenuItem kUhr[] = {

@@ -22,6 +22,7 @@
 #include "views/groups_overview_dialog.h"
 #include "views/match_list_dialog.h"
 #include "views/picture.h"
+#include "views/qualification_dialog.h"
 #include "views/teams_dialog.h"
 #include "views/thirds_dialog.h"
 #include "views/time_converter_dialog.h"
@@ -143,6 +144,9 @@ std::span<const MainWindow::CommandRow> MainWindow::Commands() {
         {.id = kThirds,
          .open = &M::OpenDialog<views::ThirdsDialog>,
          .noHelp = "no help topic for the third-placed teams"},
+        {.id = kWhoGoesThrough,
+         .open = &M::OpenDialog<views::QualificationDialog>,
+         .helpContext = help::kWhoGoesThrough},
         // "&Uhr"
         {.id = kClock, .open = &M::OpenDialog<views::ClockDialog>, .helpContext = help::kClockMenu},
         {.id = kTimeZone,

@@ -38,6 +38,8 @@
 #include "resources/dialogs/wmuu24_spiele_finale.h"
 #include "resources/dialogs/wmuu25_spiele_eines_landes.h"
 #include "resources/dialogs/wmuu27_logo.h"
+#include "resources/dialogs/wmuu31_wer_kommt_weiter.h"
+#include "resources/dialogs/wmuu32_beispiel_weiter.h"
 #include "resources/resources.h"
 
 namespace {
@@ -295,6 +297,17 @@ std::vector<Required> RequiredControls() {
         out.push_back({id::kName, {
             {id::kThirds, L}, {id::kHeading, S}, {id::kStatusLine1, S}, {id::kStatusLine2, S},
             {id::kStatusLine3, S}, {id::kLots, B}, {id::kClose, B}, {id::kHelp, B}}});
+    }
+    {
+        namespace id = ids::wmuu31;
+        out.push_back({id::kName, {
+            {id::kTeams, L}, {id::kThroughExample, B}, {id::kOutExample, B}, {id::kHelp, B},
+            {id::kClose, B}}});
+    }
+    {
+        namespace id = ids::wmuu32;
+        out.push_back({id::kName, {
+            {id::kTitle, S}, {id::kResults, L}, {id::kHelp, B}, {id::kClose, B}}});
     }
     {
         namespace id = ids::wmuu17;

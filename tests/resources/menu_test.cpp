@@ -71,7 +71,7 @@ TEST(Menu100, PopupsWithTheirSeparators) {
           "A&chtelfinale", "V&iertelfinale", "&Halbfinale", "&Finale, Spiel um Platz 3"}},
         {"&Gruppen",
          {"&Übersicht", "-", "Gruppe &A", "Gruppe &B", "Gruppe &C", "Gruppe &D", "Gruppe &E",
-          "Gruppe &F", "-", "&Gruppendritte"}},
+          "Gruppe &F", "-", "&Gruppendritte", "&Wer kommt weiter?"}},
         {"&Uhr", {"&Anzeigen", "&Zeitzone einstellen", "&Umrechnen"}},
         {"&Hilfe", {"Inde&x\tF1", "&Hilfe verwenden", "-", "&Info über..."}},
     };
@@ -86,14 +86,14 @@ TEST(Menu100, PopupsWithTheirSeparators) {
 TEST(Menu100, EveryCommandWithAMenuItemInOrder) {
     std::vector<int> commands;
     CollectCommands(LoadMenu(kMainMenu), commands);
-    EXPECT_EQ(
-        commands,
-        (std::vector<int>{
-            kNew,        kOpen,          kSave,          kSaveAs,      kManual,    kExit,
-            kAllMatches, kTeamMatches,   kGroupMatches,  kFinalRounds, kRoundOf16, kQuarterFinals,
-            kSemiFinals, kFinals,        kGroupOverview, kGroupA,      kGroupB,    kGroupC,
-            kGroupD,     kGroupE,        kGroupF,        kThirds,      kTeams,     kClock,
-            kTimeZone,   kTimeConverter, kHelpIndex,     kHelpUsing,   kAbout}));
+    EXPECT_EQ(commands,
+              (std::vector<int>{
+                  kNew,       kOpen,          kSave,           kSaveAs,       kManual,
+                  kExit,      kAllMatches,    kTeamMatches,    kGroupMatches, kFinalRounds,
+                  kRoundOf16, kQuarterFinals, kSemiFinals,     kFinals,       kGroupOverview,
+                  kGroupA,    kGroupB,        kGroupC,         kGroupD,       kGroupE,
+                  kGroupF,    kThirds,        kWhoGoesThrough, kTeams,        kClock,
+                  kTimeZone,  kTimeConverter, kHelpIndex,      kHelpUsing,    kAbout}));
 }
 
 TEST(Menu100, CommandsWithoutAnItemStayOutOfTheMenu) {

@@ -54,6 +54,7 @@ TEST(CommandTable, HelpContextsFollowTheMenus) {
         {kFinalRounds, kFinalRounds, 0},
         {kGroupOverview, kGroupF, help::kGroupMenu},
         {kThirds, kThirds, 0},
+        {kWhoGoesThrough, kWhoGoesThrough, help::kWhoGoesThrough},
         {kClock, kTimeConverter, help::kClockMenu},
         {kTeams, kSquads, help::kTeamMenu},
         {kHelpIndex, kHelpIndex, help::kHelpIndex},

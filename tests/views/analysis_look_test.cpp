@@ -24,6 +24,7 @@
 #include "tests/model/fixtures.h"
 #include "tests/views/tournament_1994.h"
 #include "views/analysis_dialog.h"
+#include "views/qualification_dialog.h"
 #include "views/thirds_dialog.h"
 
 namespace {
@@ -178,6 +179,30 @@ TEST(AnalysisLook, LotsAmongThreeLevelThirds) {
     }
     views::ThirdLotsDialog lots(frame, s);
     Look(lots, "thirds_lots");
+}
+
+TEST(AnalysisLook, WhoGoesThroughAfterMatch30Of1994) {
+    views::Session s;
+    views::testing::Play1994(s.tournament, 30);
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    {
+        views::QualificationDialog who(frame, s);
+        Look(who, "who_goes_through_1994_30");
+    }
+    const model::QualificationOutlook outlook(s.tournament);
+    constexpr int kKamerun = 7;
+    views::ExampleCompletionDialog example(frame, s, kKamerun, true,
+                                           *outlook.Example(kKamerun, true));
+    Look(example, "who_example_1994_30");
+}
+
+TEST(AnalysisLook, WhoGoesThroughExampleWithALotAmongSixThirds) {
+    views::Session s;
+    s.tournament = model::testing::LevelThirds();
+    platform::FrameWindow frame(Services(), "Test", 0, "");
+    const model::QualificationOutlook outlook(s.tournament);
+    views::ExampleCompletionDialog example(frame, s, 3, false, *outlook.Example(3, false));
+    Look(example, "who_example_lot");
 }
 
 }  // namespace
