@@ -324,7 +324,16 @@ TEST(Qualification, AgreesWithTheBruteForceWhereEachGroupHasOneOpenMatchAtMost) 
     }
 }
 
+// The unoptimised sanitized build has no time for the largest brute forces;
+// the optimised build runs them in full.
+#ifdef TW_SANITIZED_BUILD
+constexpr bool kLargeBruteForce = false;
+#else
+constexpr bool kLargeBruteForce = true;
+#endif
+
 TEST(Qualification, AgreesWithTheBruteForceWithTwoOpenMatchesInAGroup) {
+    if (!kLargeBruteForce) GTEST_SKIP() << "runs in the optimised build";
     std::mt19937 random(1706);
     for (int round = 0; round < 2; ++round) {
         const Tournament t = RandomState(random, 2, 1);
@@ -351,7 +360,7 @@ TEST(Qualification, The1994GroupStageResultByResult) {
         int more = 0;
         for (int g = 1; g <= kGroupCount; ++g) more += OpenMatchesOf(t, g) > 2;
         // From the end of the second round on, every state in full.
-        if (more == 0) CheckAgainstBruteForce(t, where, &cache);
+        if (more == 0 && kLargeBruteForce) CheckAgainstBruteForce(t, where, &cache);
     }
 }
 
