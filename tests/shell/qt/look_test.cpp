@@ -55,15 +55,22 @@ Box PictureIn(const QImage& image, int from, int to) {
     return box;
 }
 
-TEST(ProgramLook, LogoMainWindowAndAbout) {
+// The real program on Qt's services; its pictures lie beside the built
+// program, not beside this test.
+struct Program {
     int argc = 1;
-    char name[] = "shell_look_test";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtServices services(argc, argv);
+    char name[16] = "shell_look_test";
+    char* argv[2] = {name, nullptr};
+    platform::qt::QtServices services{argc, argv};
     views::Session session;
-    shell::MainWindow main(services, session);
-    // The pictures lie beside the built program, not beside this test.
-    session.programDir = std::string(TW_APP_DIR) + "/";
+    shell::MainWindow main{services, session};
+    Program() { session.programDir = std::string(TW_APP_DIR) + "/"; }
+};
+
+TEST(ProgramLook, LogoMainWindowAndAbout) {
+    Program program;
+    views::Session& session = program.session;
+    shell::MainWindow& main = program.main;
 
     bool sawLogo = false, sawAbout = false, sawList = false, sawTeam = false, checkedMain = false;
     QTimer poll;
@@ -161,7 +168,7 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
         });
     });
     poll.start();
-    services.Run(main);
+    program.services.Run(main);
     EXPECT_TRUE(sawLogo);
     EXPECT_TRUE(sawAbout);
     EXPECT_TRUE(sawList);
@@ -173,13 +180,9 @@ TEST(ProgramLook, LogoMainWindowAndAbout) {
 // behind it is green alone; once the logo has been painted, the main window
 // paints the ball and the globe too.
 TEST(ProgramLook, TheMainWindowsPicturesWaitForTheLogo) {
-    int argc = 1;
-    char name[] = "shell_look_test";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtServices services(argc, argv);
-    views::Session session;
-    shell::MainWindow main(services, session);
-    session.programDir = std::string(TW_APP_DIR) + "/";
+    Program program;
+    views::Session& session = program.session;
+    shell::MainWindow& main = program.main;
 
     auto picturesDrawn = [&main] {
         const QImage image = Surface(main)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -212,7 +215,7 @@ TEST(ProgramLook, TheMainWindowsPicturesWaitForTheLogo) {
         });
     });
     qApp->installEventFilter(&filter);
-    services.Run(main);
+    program.services.Run(main);
     qApp->removeEventFilter(&filter);
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(drawnWhileOpening);
