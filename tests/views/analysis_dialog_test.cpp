@@ -34,10 +34,7 @@ using testing::DialogRun;
 using testing::Press;
 
 DialogRun RunAnalysis(Session& session, int group, const std::string& steps) {
-    return testing::RunHeadless(steps, [&](platform::Window& owner) {
-        AnalysisDialog dialog(owner, session, group);
-        dialog.Execute();
-    });
+    return testing::RunDialog<AnalysisDialog>(steps, session, group);
 }
 
 // The dumps of one window in a transcript, each as its lines.

@@ -31,6 +31,16 @@ inline DialogRun RunHeadless(const std::string& steps,
     return run;
 }
 
+// Runs the dialog D that the owner opens with these inputs, as
+// D(owner, inputs...).
+template <class D, class... Inputs>
+DialogRun RunDialog(const std::string& steps, Inputs&&... inputs) {
+    return RunHeadless(steps, [&](platform::Window& owner) {
+        D dialog(owner, inputs...);
+        dialog.Execute();
+    });
+}
+
 // The user presses the button (or sends the command) with this id.
 inline std::string Press(int id) {
     return "command " + std::to_string(id) + "\n";

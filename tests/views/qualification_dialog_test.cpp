@@ -22,10 +22,7 @@ using testing::DialogRun;
 using testing::Press;
 
 DialogRun RunWho(Session& session, const std::string& steps) {
-    return testing::RunHeadless(steps, [&](platform::Window& owner) {
-        QualificationDialog dialog(owner, session);
-        dialog.Execute();
-    });
+    return testing::RunDialog<QualificationDialog>(steps, session);
 }
 
 std::string Select(int team) {

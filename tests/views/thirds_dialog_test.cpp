@@ -27,10 +27,7 @@ using testing::DialogRun;
 using testing::Press;
 
 DialogRun RunThirds(Session& session, const std::string& steps) {
-    return testing::RunHeadless(steps, [&](platform::Window& owner) {
-        ThirdsDialog dialog(owner, session);
-        dialog.Execute();
-    });
+    return testing::RunDialog<ThirdsDialog>(steps, session);
 }
 
 // Every group ends in row order; the third of group g has 3 points and goals
