@@ -24,7 +24,7 @@ void Answer(const Tournament& t, benchmark::State& state) {
 }
 
 // The real 1994 stage after the second round: every group has its last two
-// matches open, the most groups the exact way covers at once.
+// matches open.
 void BM_After1994SecondRound(benchmark::State& state) {
     Tournament t;
     views::testing::Play1994(t, 24);
@@ -67,11 +67,23 @@ void BM_SlowestRandomTwoOpenEach(benchmark::State& state) {
 }
 BENCHMARK(BM_SlowestRandomTwoOpenEach)->Unit(benchmark::kMillisecond);
 
-// Before any result: six groups sampled, not exact.
 void BM_NoResults(benchmark::State& state) {
     const Tournament t;
     Answer(t, state);
 }
 BENCHMARK(BM_NoResults)->Unit(benchmark::kMillisecond);
+
+// One result in every group, and a lopsided one: five open matches whose
+// scores must make up for it, the slowest kind of group found (over 6,000
+// random groups with two to six open matches).
+void BM_OneLopsidedResultPerGroup(benchmark::State& state) {
+    Tournament t;
+    for (int g = 1; g <= model::kGroupCount; ++g) {
+        const model::MatchList matches = t.Schedule().ListGroupMatches(g, false);
+        t.SetResult(matches[5], 42, 77, -1, -1);
+    }
+    Answer(t, state);
+}
+BENCHMARK(BM_OneLopsidedResultPerGroup)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/score_search.h"
 #include "model/tournament.h"
 
 namespace model {
@@ -72,34 +73,18 @@ PlaceBlock BlockOf(const Group& g, int p) {
 
 class GroupSolver {
   public:
-    GroupSolver(const Group& base, Outlook& out) : base_(base), o_(out) {}
+    GroupSolver(const Group& base, Outlook& out, int cap) : base_(base), o_(out), cap_(cap) {}
 
     void Solve() {
         if (o_.openCount == 0) {
             Evaluate(Witness{});
-        } else if (o_.openCount <= 2) {
-            SolveByMargins();
         } else {
-            o_.exact = false;
             Sample();
+            SolveBySearch();
         }
     }
 
   private:
-    struct Form {
-        int a, b, c;
-    };
-
-    static std::array<std::int8_t, 2> Score(int d, int l) {
-        return d >= 0 ? std::array<std::int8_t, 2>{static_cast<std::int8_t>(d + l),
-                                                   static_cast<std::int8_t>(l)}
-                      : std::array<std::int8_t, 2>{static_cast<std::int8_t>(l),
-                                                   static_cast<std::int8_t>(l - d)};
-    }
-
-    // 0, 1, −1, 2, −2, …
-    static int NearDrawFirst(int k) { return k % 2 == 1 ? (k + 1) / 2 : -(k / 2); }
-
     void Evaluate(const Witness& w) {
         const Group g = Completed(base_, o_, w);
         if (!anyEvaluated_) {
@@ -139,155 +124,11 @@ class GroupSolver {
         }
     }
 
-    // Marks v and its neighbours within `reach` that lie in 0..limit.
-    static void Mark(std::array<bool, kMaxGoals + 1>& marks, int v, int reach, int limit) {
-        for (int x = v - reach; x <= v + reach; ++x)
-            if (x >= 0 && x <= limit) marks[static_cast<std::size_t>(x)] = true;
-    }
-
-    static int FloorDiv(int n, int d) {
-        const int q = n / d;
-        return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-    }
-
-    void SolveByMargins() {
-        const bool two = o_.openCount == 2;
-        // Margins nearest a draw first, so that the first completion found
-        // for a place, which its example shows, has the fewest goals.
-        for (int k1 = 0; k1 <= 2 * kMaxGoals; ++k1) {
-            const int d1 = NearDrawFirst(k1);
-            const std::array<bool, 2 * kMaxGoals + 1> seconds = SecondMargins(d1, two);
-            for (int k2 = 0; k2 <= (two ? 2 * kMaxGoals : 0); ++k2) {
-                const int d2 = NearDrawFirst(k2);
-                if (!seconds[static_cast<std::size_t>(d2 + kMaxGoals)]) continue;
-                const int limit1 = kMaxGoals - std::abs(d1);
-                const int limit2 = two ? kMaxGoals - std::abs(d2) : 0;
-                Witness w;
-                w.goals[0] = Score(d1, 0);
-                if (two) w.goals[1] = Score(d2, 0);
-                Group lines = base_;
-                for (int i = 0; i < o_.openCount; ++i) {
-                    const auto k = static_cast<std::size_t>(i);
-                    ApplyGroupResult(lines, o_.openPositions[k][0], o_.openPositions[k][1],
-                                     w.goals[k][0], w.goals[k][1], false);
-                }
-                std::array<Form, 6> forms{};
-                int formCount = 0;
-                for (int s = 0; s < 4; ++s)
-                    for (int t = s + 1; t < 4; ++t) {
-                        const StandingRow& x = lines.rows[static_cast<std::size_t>(s)];
-                        const StandingRow& y = lines.rows[static_cast<std::size_t>(t)];
-                        if (x.points != y.points || x.GoalDifference() != y.GoalDifference())
-                            continue;
-                        const int a = Plays(0, s) - Plays(0, t);
-                        const int b = Plays(1, s) - Plays(1, t);
-                        if (a == 0 && b == 0) continue;
-                        forms[static_cast<std::size_t>(formCount++)] = {a, b,
-                                                                        x.goalsFor - y.goalsFor};
-                    }
-                if (formCount == 0) {
-                    Evaluate(w);
-                    w.goals[0] = Score(d1, limit1);
-                    if (two) w.goals[1] = Score(d2, limit2);
-                    Evaluate(w);
-                    continue;
-                }
-                std::array<bool, kMaxGoals + 1> first{};
-                Mark(first, 0, 2, limit1);
-                Mark(first, limit1, 2, limit1);
-                for (int i = 0; i < formCount; ++i) {
-                    const Form& f = forms[static_cast<std::size_t>(i)];
-                    if (f.a != 0) {
-                        // b = 0: the sign changes at l1 = −c/a; else the threshold meets 0 or
-                        // limit2.
-                        Mark(first, -f.c * f.a, 2, limit1);
-                        if (f.b != 0) Mark(first, (-f.b * limit2 - f.c) * f.a, 2, limit1);
-                    }
-                    for (int j = i + 1; j < formCount; ++j) {
-                        const Form& g = forms[static_cast<std::size_t>(j)];
-                        if (f.b == 0 || g.b == 0) continue;
-                        const int den = f.a * f.b - g.a * g.b;
-                        if (den == 0) continue;
-                        const int num = g.c * g.b - f.c * f.b;
-                        const int low = FloorDiv(num, den);
-                        Mark(first, low, 3, limit1);
-                    }
-                }
-                for (int l1 = 0; l1 <= limit1; ++l1) {
-                    if (!first[static_cast<std::size_t>(l1)]) continue;
-                    std::array<bool, kMaxGoals + 1> second{};
-                    Mark(second, 0, 1, limit2);
-                    Mark(second, limit2, 1, limit2);
-                    for (int i = 0; i < formCount; ++i) {
-                        const Form& f = forms[static_cast<std::size_t>(i)];
-                        if (f.b != 0) Mark(second, -(f.a * l1 + f.c) * f.b, 1, limit2);
-                    }
-                    for (int l2 = 0; l2 <= limit2; ++l2) {
-                        if (!second[static_cast<std::size_t>(l2)]) continue;
-                        w.goals[0] = Score(d1, l1);
-                        if (two) w.goals[1] = Score(d2, l2);
-                        Evaluate(w);
-                    }
-                }
-            }
-        }
-    }
-
-    // The margins of the second open match worth ranking with d1 for the
-    // first. Within one outcome of the second match the points are fixed, and
-    // two teams level on points change order of difference only where the
-    // difference of the two, e + u·d2, changes sign; between such places the
-    // teams level on difference are those the second match does not touch, so
-    // its goals do not move their order, and every table is the same. The
-    // third's difference moves with d2 one way, so its extremes lie at the
-    // ends of such a stretch: the ends, and each threshold's neighbours, do.
-    std::array<bool, 2 * kMaxGoals + 1> SecondMargins(int d1, bool two) const {
-        std::array<bool, 2 * kMaxGoals + 1> marks{};
-        auto mark = [&](int d, int low, int high) {
-            for (int x = d - 1; x <= d + 1; ++x)
-                if (x >= low && x <= high) marks[static_cast<std::size_t>(x + kMaxGoals)] = true;
-        };
-        if (!two) {
-            marks[kMaxGoals] = true;
-            return marks;
-        }
-        for (int d : {-kMaxGoals, -1, 0, 1, kMaxGoals}) mark(d, -kMaxGoals, kMaxGoals);
-        for (int sign : {-1, 1}) {
-            const int low = sign < 0 ? -kMaxGoals : 1, high = sign < 0 ? -1 : kMaxGoals;
-            Group lines = base_;
-            ApplyGroupResult(lines, o_.openPositions[0][0], o_.openPositions[0][1], Score(d1, 0)[0],
-                             Score(d1, 0)[1], false);
-            ApplyGroupResult(lines, o_.openPositions[1][0], o_.openPositions[1][1],
-                             Score(sign, 0)[0], Score(sign, 0)[1], false);
-            auto slope = [&](int p) {
-                return o_.openPositions[1][0] == p ? 1 : (o_.openPositions[1][1] == p ? -1 : 0);
-            };
-            for (int s = 0; s < 4; ++s)
-                for (int t = s + 1; t < 4; ++t) {
-                    const StandingRow& x = lines.rows[static_cast<std::size_t>(s)];
-                    const StandingRow& y = lines.rows[static_cast<std::size_t>(t)];
-                    const int u = slope(s) - slope(t);
-                    if (x.points != y.points || u == 0) continue;
-                    // e + u·(d2 − sign) = 0
-                    const int e = x.GoalDifference() - y.GoalDifference();
-                    const int at = sign + FloorDiv(-e, u);
-                    mark(at, low, high);
-                    mark(at + 1, low, high);
-                }
-        }
-        return marks;
-    }
-
-    // 1 when the team at position p plays open match m.
-    int Plays(int m, int p) const {
-        if (m >= o_.openCount) return 0;
-        const auto k = static_cast<std::size_t>(m);
-        return o_.openPositions[k][0] == p || o_.openPositions[k][1] == p ? 1 : 0;
-    }
-
+    // Every outcome at 0:0, 1:0 and 0:1 first: most places are met there,
+    // and their examples read best with few goals. The search does the rest.
     void Sample() {
-        static constexpr std::array<std::array<std::int8_t, 2>, 5> kScores{
-            {{0, 0}, {1, 0}, {0, 1}, {kMaxGoals, 0}, {0, kMaxGoals}}};
+        static constexpr std::array<std::array<std::int8_t, 2>, 3> kScores{
+            {{0, 0}, {1, 0}, {0, 1}}};
         std::array<int, 6> digit{};
         for (;;) {
             Witness w;
@@ -296,23 +137,232 @@ class GroupSolver {
                     kScores[static_cast<std::size_t>(digit[static_cast<std::size_t>(i)])];
             Evaluate(w);
             int i = 0;
-            while (i < o_.openCount && ++digit[static_cast<std::size_t>(i)] == 5)
+            while (i < o_.openCount && ++digit[static_cast<std::size_t>(i)] == 3)
                 digit[static_cast<std::size_t>(i++)] = 0;
             if (i == o_.openCount) break;
         }
     }
 
+    // Where position p stands against a team level with it on points.
+    enum Relation {
+        kAheadByDifference,
+        kAheadByGoals,
+        kLevel,
+        kBehindByGoals,
+        kBehindByDifference
+    };
+
+    Witness WitnessOf(const SearchValues& v) const {
+        Witness w;
+        for (int i = 0; i < o_.openCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            w.goals[k] = {static_cast<std::int8_t>(v[2 * k]),
+                          static_cast<std::int8_t>(v[2 * k + 1])};
+        }
+        return w;
+    }
+
+    // Exact over every score 0..cap: see the argument at the top of the file.
+    void SolveBySearch() {
+        const int n = o_.openCount;
+        std::array<LinearForm, 4> goalsFor, difference;
+        for (int s = 0; s < 4; ++s) {
+            const StandingRow& row = base_.rows[static_cast<std::size_t>(s)];
+            goalsFor[static_cast<std::size_t>(s)].c = row.goalsFor;
+            difference[static_cast<std::size_t>(s)].c = row.goalsFor - row.goalsAgainst;
+        }
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const auto a = static_cast<std::size_t>(o_.openPositions[k][0]);
+            const auto b = static_cast<std::size_t>(o_.openPositions[k][1]);
+            goalsFor[a].a[2 * k] += 1;
+            goalsFor[b].a[2 * k + 1] += 1;
+            difference[a].a[2 * k] += 1;
+            difference[a].a[2 * k + 1] -= 1;
+            difference[b].a[2 * k + 1] += 1;
+            difference[b].a[2 * k] -= 1;
+        }
+        int outcomes = 1;
+        for (int i = 0; i < n; ++i) outcomes *= 3;
+        for (int code = 0; code < outcomes; ++code) {
+            // Outcome of open match i: 0 team1 wins, 1 draw, 2 team2 wins.
+            std::array<int, 6> outcome{};
+            Group points = base_;
+            ScoreSearch search(2 * n, cap_);
+            for (int i = 0, rest = code; i < n; ++i, rest /= 3) {
+                const auto k = static_cast<std::size_t>(i);
+                outcome[k] = rest % 3;
+                LinearForm margin;
+                margin.a[2 * k] = 1;
+                margin.a[2 * k + 1] = -1;
+                if (outcome[k] == 0) search.Positive(margin);
+                if (outcome[k] == 1) search.Zero(margin);
+                if (outcome[k] == 2) search.Positive(-margin);
+                ApplyGroupResult(points, o_.openPositions[k][0], o_.openPositions[k][1],
+                                 outcome[k] == 0 ? 1 : 0, outcome[k] == 2 ? 1 : 0, false);
+            }
+            for (int p = 0; p < 4; ++p)
+                SolveCases(p, points, outcome, search, goalsFor, difference);
+        }
+    }
+
+    // Every way the teams level on points with p can stand against it, for
+    // one outcome of every open match: each is a set of linear conditions,
+    // searched where it could give p a place not met yet, or a record as
+    // third beyond the best or the worst met.
+    void SolveCases(int p, const Group& points, const std::array<int, 6>& outcome,
+                    const ScoreSearch& search, const std::array<LinearForm, 4>& goalsFor,
+                    const std::array<LinearForm, 4>& difference) {
+        const auto pi = static_cast<std::size_t>(p);
+        const int own = points.rows[pi].points;
+        int ahead = 0;
+        std::array<int, 3> level{};
+        int levelCount = 0;
+        for (int s = 0; s < 4; ++s) {
+            if (s == p) continue;
+            const int other = points.rows[static_cast<std::size_t>(s)].points;
+            if (other > own) ++ahead;
+            if (other == own) level[static_cast<std::size_t>(levelCount++)] = s;
+        }
+        // The record p can have at most and at least with these outcomes.
+        int mostDifference = difference[pi].c, leastDifference = difference[pi].c;
+        int mostGoals = goalsFor[pi].c, leastGoals = goalsFor[pi].c;
+        for (int i = 0; i < o_.openCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const int side =
+                o_.openPositions[k][0] == p ? 0 : (o_.openPositions[k][1] == p ? 1 : -1);
+            if (side < 0) continue;
+            const int result = outcome[k] == 1 ? 0 : ((outcome[k] == 0) == (side == 0) ? 1 : -1);
+            mostDifference += result > 0 ? cap_ : (result < 0 ? -1 : 0);
+            leastDifference += result > 0 ? 1 : (result < 0 ? -cap_ : 0);
+            mostGoals += result < 0 ? cap_ - 1 : cap_;
+            leastGoals += result > 0 ? 1 : 0;
+        }
+        const std::array<int, 3> most{own, mostDifference, mostGoals};
+        const std::array<int, 3> least{own, leastDifference, leastGoals};
+
+        int cases = 1;
+        for (int i = 0; i < levelCount; ++i) cases *= 5;
+        for (int code = 0; code < cases; ++code) {
+            std::array<Relation, 3> relation{};
+            int before = ahead, equal = 0, equalTeam = -1;
+            for (int i = 0, rest = code; i < levelCount; ++i, rest /= 5) {
+                const auto r = static_cast<Relation>(rest % 5);
+                relation[static_cast<std::size_t>(i)] = r;
+                if (r == kAheadByDifference || r == kAheadByGoals) ++before;
+                if (r == kLevel) {
+                    ++equal;
+                    equalTeam = level[static_cast<std::size_t>(i)];
+                }
+            }
+            int first = before + 1, last = before + 1 + equal;
+            if (equal == 1) {
+                // Two teams level on everything: their direct match decides.
+                const int lowPosition = std::min(p, equalTeam),
+                          highPosition = std::max(p, equalTeam);
+                const PairResult pair = points.pairResults[static_cast<std::size_t>(
+                    PairIndex(lowPosition, highPosition))];
+                if (pair.goalsLow != pair.goalsHigh) {
+                    const bool pWins = (pair.goalsLow > pair.goalsHigh) == (p == lowPosition);
+                    first = last = pWins ? before + 1 : before + 2;
+                }
+            }
+            last = std::min(last, 4);
+            bool newPlace = false;
+            for (int r = first; r <= last; ++r)
+                newPlace = newPlace || !o_.reach[pi][static_cast<std::size_t>(r)];
+            const bool third = first <= 3 && last >= 3;
+            const bool better = third && (!o_.canThird[pi] || most > KeyOf(o_.bestAsThird[pi]));
+            const bool worse = third && (!o_.canThird[pi] || least < KeyOf(o_.worstAsThird[pi]));
+            if (!newPlace && !better && !worse) continue;
+
+            ScoreSearch within = search;
+            for (int i = 0; i < levelCount; ++i) {
+                const auto s = static_cast<std::size_t>(level[static_cast<std::size_t>(i)]);
+                const LinearForm byDifference = difference[s] - difference[pi];
+                const LinearForm byGoals = goalsFor[s] - goalsFor[pi];
+                switch (relation[static_cast<std::size_t>(i)]) {
+                    case kAheadByDifference:
+                        within.Positive(byDifference);
+                        break;
+                    case kAheadByGoals:
+                        within.Zero(byDifference);
+                        within.Positive(byGoals);
+                        break;
+                    case kLevel:
+                        within.Zero(byDifference);
+                        within.Zero(byGoals);
+                        break;
+                    case kBehindByGoals:
+                        within.Zero(byDifference);
+                        within.Positive(-byGoals);
+                        break;
+                    case kBehindByDifference:
+                        within.Positive(-byDifference);
+                        break;
+                }
+            }
+            if (better) Extreme(within, p, +1, own, goalsFor[pi], difference[pi]);
+            if (worse) Extreme(within, p, -1, own, goalsFor[pi], difference[pi]);
+            newPlace = false;
+            for (int r = first; r <= last; ++r)
+                newPlace = newPlace || !o_.reach[pi][static_cast<std::size_t>(r)];
+            if (!newPlace) continue;
+            if (const auto found = within.Find()) Evaluate(WitnessOf(*found));
+        }
+    }
+
+    static std::array<int, 3> KeyOf(const ThirdRecord& r) {
+        return {r.points, r.goalsFor - r.goalsAgainst, r.goalsFor};
+    }
+
+    // The greatest (sign +1) or least (−1) record p has in this case, by
+    // difference and then goals, where it passes the one met so far; the
+    // points are those of the case.
+    void Extreme(const ScoreSearch& within, int p, int sign, int points, const LinearForm& goals,
+                 const LinearForm& difference) {
+        const auto pi = static_cast<std::size_t>(p);
+        constexpr int kNoFloor = -10000;
+        const bool any = o_.canThird[pi];
+        const std::array<int, 3> met =
+            any ? KeyOf(sign > 0 ? o_.bestAsThird[pi] : o_.worstAsThird[pi]) : std::array<int, 3>{};
+        const LinearForm byDifference = sign > 0 ? difference : -difference;
+        const LinearForm byGoals = sign > 0 ? goals : -goals;
+        const bool samePoints = any && met[0] == points;
+        const auto first = within.Maximize(byDifference, samePoints ? sign * met[1] : kNoFloor);
+        if (!first) return;
+        Evaluate(WitnessOf(*first));
+        const int reached = ScoreSearch::Value(byDifference, *first);
+        ScoreSearch fixed = within;
+        fixed.Zero(byDifference + -reached);
+        const bool sameDifference = samePoints && reached == sign * met[1];
+        const auto second = fixed.Maximize(byGoals, sameDifference ? sign * met[2] + 1 : kNoFloor);
+        if (second) Evaluate(WitnessOf(*second));
+    }
+
     const Group& base_;
     Outlook& o_;
+    int cap_;
     bool anyThird_ = false;
     bool anyEvaluated_ = false;
 };
 
 }  // namespace
 
+QualificationOutlook::GroupOutlook QualificationOutlook::SolveGroup(const Group& group,
+                                                                    const GroupOutlook& open,
+                                                                    int maxGoals) {
+    GroupOutlook o;
+    o.openCount = open.openCount;
+    o.openMatches = open.openMatches;
+    o.openPositions = open.openPositions;
+    o.complete = o.openCount == 0;
+    GroupSolver(group, o, maxGoals).Solve();
+    return o;
+}
+
 QualificationOutlook::QualificationOutlook(const Tournament& tournament) : t_(tournament) {
     stageComplete_ = true;
-    bool allExact = true;
     for (int g = 1; g <= kGroupCount; ++g) {
         Outlook& o = groups_[static_cast<std::size_t>(g)];
         for (int m : t_.Schedule().ListGroupMatches(g, true)) {
@@ -321,10 +371,8 @@ QualificationOutlook::QualificationOutlook(const Tournament& tournament) : t_(to
             o.openMatches[k] = m;
             o.openPositions[k] = {PositionOfTeam(match.team1), PositionOfTeam(match.team2)};
         }
-        o.complete = o.openCount == 0;
+        o = SolveGroup(t_.Standings().GroupAt(g), o, kMaxGoals);
         stageComplete_ = stageComplete_ && o.complete;
-        GroupSolver(t_.Standings().GroupAt(g), o).Solve();
-        allExact = allExact && o.exact;
     }
     for (int g = 1; g <= kGroupCount; ++g)
         completeThirdStatus_[static_cast<std::size_t>(g)] =
@@ -361,7 +409,6 @@ QualificationOutlook::QualificationOutlook(const Tournament& tournament) : t_(to
         const bool through = out.asFirst || out.asSecond || out.asThird;
         const bool outside = o.reach[p][4] || thirdOut;
         out.status = !through ? Status::Eliminated : (outside ? Status::Open : Status::Qualified);
-        out.exact = allExact;
     }
 }
 

@@ -53,10 +53,6 @@ struct TeamOutlook {
     bool asFirst = false;          // ways still open to the round of 16
     bool asSecond = false;
     bool asThird = false;
-    // False where the team's answer rests on a group with more than two open
-    // matches, which is only sampled: its positive answers still hold by
-    // their examples, a negative one is not proven.
-    bool exact = true;
 };
 
 class QualificationOutlook {
@@ -79,7 +75,6 @@ class QualificationOutlook {
         int openCount = 0;
         std::array<int, 6> openMatches{};
         std::array<std::array<int, 2>, 6> openPositions{};  // of team1 and team2
-        bool exact = true;
         bool complete = false;
         std::array<std::array<bool, 5>, 4> reach{};  // [position][place]
         std::array<std::array<Witness, 5>, 4> reachWitness{};
@@ -94,6 +89,11 @@ class QualificationOutlook {
     const GroupOutlook& OfGroup(int group) const {
         return groups_[static_cast<std::size_t>(group)];
     }
+
+    // One group alone, its open matches given in `open`, over 0..maxGoals
+    // goals a team in each. The outlook counts to 99; the tests also take
+    // ranges small enough to enumerate whatever the number of open matches.
+    static GroupOutlook SolveGroup(const Group& group, const GroupOutlook& open, int maxGoals);
 
   private:
     // The example of an outcome with the team on `place` (3: as third).

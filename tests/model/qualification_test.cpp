@@ -158,7 +158,7 @@ std::array<int, 3> Key(const StandingRow& row) {
     return {row.points, row.goalsFor - row.goalsAgainst, row.goalsFor};
 }
 
-BruteGroup BruteForceGroup(const Tournament& t, int g) {
+BruteGroup BruteForceGroup(const Tournament& t, int g, int maxGoals = 99) {
     BruteGroup out;
     const MatchList open = t.Schedule().ListGroupMatches(g, true);
     std::vector<std::array<int, 2>> positions;
@@ -188,7 +188,7 @@ BruteGroup BruteForceGroup(const Tournament& t, int g) {
             }
         }
         int i = 0;
-        while (i < 2 * n && ++goals[static_cast<std::size_t>(i)] == 100)
+        while (i < 2 * n && ++goals[static_cast<std::size_t>(i)] == maxGoals + 1)
             goals[static_cast<std::size_t>(i++)] = 0;
         if (i == 2 * n) break;
     }
@@ -246,6 +246,24 @@ BruteGroup CachedBruteForceGroup(const Tournament& t, int g, BruteCache* cache) 
     return found->second;
 }
 
+std::array<int, 3> KeyOf(const ThirdRecord& r) {
+    return {r.points, r.goalsFor - r.goalsAgainst, r.goalsFor};
+}
+
+// The group's own answers: places, and the extremes of the thirds.
+void ExpectSameGroup(const QualificationOutlook::GroupOutlook& o, const BruteGroup& brute) {
+    for (std::size_t p = 0; p < 4; ++p) {
+        SCOPED_TRACE("position " + std::to_string(p));
+        for (std::size_t r = 1; r <= 4; ++r) EXPECT_EQ(o.reach[p][r], brute.reach[p][r]) << r;
+        ASSERT_EQ(o.canThird[p], !brute.asThird[p].empty());
+        if (!o.canThird[p]) continue;
+        EXPECT_EQ(KeyOf(o.bestAsThird[p]), brute.asThird[p].high);
+        EXPECT_EQ(KeyOf(o.worstAsThird[p]), brute.asThird[p].low);
+    }
+    EXPECT_EQ(KeyOf(o.bestThird), brute.thirds.high);
+    EXPECT_EQ(KeyOf(o.worstThird), brute.thirds.low);
+}
+
 void CheckAgainstBruteForce(const Tournament& t, const std::string& where,
                             BruteCache* cache = nullptr) {
     std::array<Status, kTeamCount + 1> status{};
@@ -255,28 +273,13 @@ void CheckAgainstBruteForce(const Tournament& t, const std::string& where,
         groups[static_cast<std::size_t>(g)] = CachedBruteForceGroup(t, g, cache);
     BruteForceStatus(groups, status, ways);
     const QualificationOutlook outlook(t);
-    auto key = [](const ThirdRecord& r) {
-        return std::array<int, 3>{r.points, r.goalsFor - r.goalsAgainst, r.goalsFor};
-    };
-    // The group's own answers first: places, and the extremes of the thirds.
     for (int g = 1; g <= kGroupCount; ++g) {
         SCOPED_TRACE(where + ", group " + std::to_string(g));
-        const BruteGroup& brute = groups[static_cast<std::size_t>(g)];
-        const QualificationOutlook::GroupOutlook& o = outlook.OfGroup(g);
-        for (std::size_t p = 0; p < 4; ++p) {
-            for (std::size_t r = 1; r <= 4; ++r) EXPECT_EQ(o.reach[p][r], brute.reach[p][r]);
-            ASSERT_EQ(o.canThird[p], !brute.asThird[p].empty());
-            if (!o.canThird[p]) continue;
-            EXPECT_EQ(key(o.bestAsThird[p]), brute.asThird[p].high);
-            EXPECT_EQ(key(o.worstAsThird[p]), brute.asThird[p].low);
-        }
-        EXPECT_EQ(key(o.bestThird), brute.thirds.high);
-        EXPECT_EQ(key(o.worstThird), brute.thirds.low);
+        ExpectSameGroup(outlook.OfGroup(g), groups[static_cast<std::size_t>(g)]);
     }
     for (int team = 1; team <= kTeamCount; ++team) {
         SCOPED_TRACE(where + ", team " + std::to_string(team));
         const TeamOutlook& o = outlook.Of(team);
-        EXPECT_TRUE(o.exact);
         EXPECT_EQ(o.status, status[static_cast<std::size_t>(team)]);
         EXPECT_EQ(o.asFirst, ways[static_cast<std::size_t>(team)][1]);
         EXPECT_EQ(o.asSecond, ways[static_cast<std::size_t>(team)][2]);
@@ -341,6 +344,54 @@ TEST(Qualification, AgreesWithTheBruteForceWithTwoOpenMatchesInAGroup) {
     }
 }
 
+// Group A with exactly `open` matches left, the others played with small
+// scores, level ones often, now and then up to 99.
+Tournament RandomGroupA(std::mt19937& random, int open) {
+    Tournament t;
+    MatchList matches = t.Schedule().ListGroupMatches(1, false);
+    std::vector<int> order(matches.begin(), matches.end());
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t i = static_cast<std::size_t>(open); i < order.size(); ++i) {
+        const int a =
+            random() % 8 == 0 ? static_cast<int>(random() % 100) : static_cast<int>(random() % 4);
+        const int b = random() % 3 == 0 ? a : static_cast<int>(random() % 4);
+        t.SetResult(order[i], a, b, -1, -1);
+    }
+    return t;
+}
+
+QualificationOutlook::GroupOutlook OpenMatchesOfGroup(const Tournament& t, int g) {
+    QualificationOutlook::GroupOutlook o;
+    for (int m : t.Schedule().ListGroupMatches(g, true)) {
+        const Match& match = t.Schedule().MatchAt(m);
+        const auto k = static_cast<std::size_t>(o.openCount++);
+        o.openMatches[k] = m;
+        o.openPositions[k] = {PositionOfTeam(match.team1), PositionOfTeam(match.team2)};
+    }
+    return o;
+}
+
+// Every number of open matches against every score up to a cap small
+// enough to enumerate. Nothing in the search depends on the cap, and small
+// caps also make it meet the edge of the range often.
+TEST(Qualification, SearchAgreesWithTheBruteForceInSmallRanges) {
+    struct Case {
+        int open, maxGoals, states;
+    };
+    constexpr Case kCases[] = {{1, 99, 30}, {2, 9, 20}, {3, 5, 30}, {3, 7, 6},
+                               {4, 3, 30},  {5, 2, 20}, {6, 1, 30}, {6, 2, 3}};
+    std::mt19937 random(1994);
+    for (const Case& c : kCases)
+        for (int state = 0; state < c.states; ++state) {
+            SCOPED_TRACE(std::to_string(c.open) + " open, up to " + std::to_string(c.maxGoals) +
+                         ", state " + std::to_string(state));
+            const Tournament t = RandomGroupA(random, c.open);
+            const auto o = QualificationOutlook::SolveGroup(t.Standings().GroupAt(1),
+                                                            OpenMatchesOfGroup(t, 1), c.maxGoals);
+            ExpectSameGroup(o, BruteForceGroup(t, 1, c.maxGoals));
+        }
+}
+
 TEST(Qualification, ExamplesGiveWhatTheyClaimOverRandomStates) {
     std::mt19937 random(17061994);
     for (int round = 0; round < 60; ++round) {
@@ -398,8 +449,8 @@ TEST(Qualification, GriechenlandNeedsNineGoalsWithOnlyMatch35Open) {
 // and the analysis is definite, the example of the other outcome shows which
 // is right. The counts go to the test's output.
 struct Comparison {
-    int same = 0, analysisUnknown = 0, oursDefinite = 0, analysisWrong = 0, oursInexact = 0;
-    std::string firstWrong;
+    int same = 0, analysisUnknown = 0, oursDefinite = 0, analysisWrong = 0;
+    std::string firstWrong, firstDefinite;
 };
 
 void Compare(const Tournament& t, const std::string& where, Comparison& c) {
@@ -414,7 +465,8 @@ void Compare(const Tournament& t, const std::string& where, Comparison& c) {
             ++c.analysisUnknown;
         } else if (theirs == Status::Open) {
             ++c.oursDefinite;
-            c.oursInexact += !outlook.Of(team).exact;
+            if (c.firstDefinite.empty())
+                c.firstDefinite = where + ": " + std::string(t.Schedule().TeamAt(team).name);
         } else {
             // The analysis is sure, we are not: our example of the other outcome decides.
             ASSERT_EQ(ours, Status::Open) << where << ", team " << team;
@@ -432,10 +484,11 @@ void Compare(const Tournament& t, const std::string& where, Comparison& c) {
 
 void Report(const std::string& what, const Comparison& c) {
     std::printf(
-        "%s: same %d, analysis \"keine Aussage\" %d, analysis open but decided here %d "
-        "(%d of them sampled), analysis decided but open here %d%s%s\n",
-        what.c_str(), c.same, c.analysisUnknown, c.oursDefinite, c.oursInexact, c.analysisWrong,
-        c.firstWrong.empty() ? "" : ", first: ", c.firstWrong.c_str());
+        "%s: same %d, analysis \"keine Aussage\" %d, analysis open but decided here %d"
+        ", analysis decided but open here %d%s%s%s%s\n",
+        what.c_str(), c.same, c.analysisUnknown, c.oursDefinite, c.analysisWrong,
+        c.firstWrong.empty() ? "" : ", first: ", c.firstWrong.c_str(),
+        c.firstDefinite.empty() ? "" : "; first decided here: ", c.firstDefinite.c_str());
 }
 
 TEST(Qualification, ComparedWithTheGroupAnalysisAlong1994AndRandomStates) {
