@@ -73,17 +73,22 @@ void BM_NoResults(benchmark::State& state) {
 }
 BENCHMARK(BM_NoResults)->Unit(benchmark::kMillisecond);
 
-// One result in every group, and a lopsided one: five open matches whose
-// scores must make up for it, the slowest kind of group found (over 6,000
-// random groups with two to six open matches).
-void BM_OneLopsidedResultPerGroup(benchmark::State& state) {
+// Lopsided results early in every group, the slowest kind of group found
+// over 6,000 random groups with two to six open matches: the open scores
+// must make up for them. Group A's pattern, in every group.
+void BM_LopsidedEarlyResults(benchmark::State& state) {
     Tournament t;
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const model::MatchList matches = t.Schedule().ListGroupMatches(g, false);
-        t.SetResult(matches[5], 42, 77, -1, -1);
+        if (state.range(0) == 0) {
+            t.SetResult(matches[1], 84, 13, -1, -1);
+        } else {
+            t.SetResult(matches[0], 53, 8, -1, -1);
+            t.SetResult(matches[5], 28, 39, -1, -1);
+        }
     }
     Answer(t, state);
 }
-BENCHMARK(BM_OneLopsidedResultPerGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LopsidedEarlyResults)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,30 +1,25 @@
 // Who goes through, over all six groups.
 //
-// Per group (GroupSolver) every completion is ranked by RankGroup itself; the
-// question is only which completions to rank. With at most two open matches
-// the answer is exact over 0..99, by this argument. Fix the goal margins d1,
-// d2 of the open matches (199² pairs, each ranked): every team's points and
-// goal difference are then fixed, and its goals are g + α·l1 + β·l2, where
-// l1, l2 are the loser's (on a draw, each side's) goals of the two matches,
-// 0 ≤ l ≤ 99 − |d|, and α, β are 1 for the teams of that match. The order of
-// two teams level on points and difference is then the sign of a linear form
-// a·l1 + b·l2 + c with a, b in {−1, 0, 1}; the direct match is fixed by the
-// margins. With no such form the table is the same for every l1, l2, and the
-// third's goals, growing with l1 and l2, are least at (0, 0) and most at
-// (99 − |d1|, 99 − |d2|): those two are ranked. Otherwise, for a fixed l1
-// each form changes sign at one l2 at most, so ranking l2 at both ends of
-// its range and at each such t − 1, t, t + 1 meets every table this l1
-// allows with its least and most goals. Which tables an l1 allows changes
-// only where a form with b = 0 changes sign, where a threshold leaves the
-// range, or where two thresholds meet; l1 is ranked at its ends and within
-// two of each such value, where the regions between thresholds are at their
-// widest and their corners lie. The brute force of the tests (every score
-// 0..99) holds this against the whole range.
-//
-// With three or more open matches (before the last round of a group) the
-// scores 0:0, 1:0, 0:1, 99:0 and 0:99 of each are ranked: what that finds
-// is true, by its example, but it is not proven to be all, and the answer
-// says so (TeamOutlook::exact).
+// Per group (GroupSolver) every completion found is ranked by RankGroup
+// itself, so whatever the search claims is checked by the one ranking rule;
+// the search only decides which completions to rank, and it is exact over
+// 0..99 by this argument. Fix the outcome of every open match (3^n ways):
+// the points are then fixed, and so is which teams are ahead of, behind or
+// level on points with a team p. Against each team level on points, p is
+// ahead or behind by difference, ahead or behind by goals with the
+// difference level, or level on both; with the outcomes, each of these
+// (5^k ways for k level teams) is a set of linear conditions on the
+// margins and the losers' goals of the open matches, and decides p's
+// places, the direct match settling two teams level on both. For each set
+// whose places p has not met yet, ScoreSearch looks for a completion; for
+// each that puts p on a place shared with third, it finds the greatest and
+// the least record p can have, by difference and then goals. ScoreSearch
+// misses nothing (see score_search.h), so a place it finds no completion
+// for is out of reach and a record it finds none beyond is the extreme.
+// A first pass over the scores 0:0, 1:0 and 0:1 finds most places with
+// few goals, which makes the examples short and prunes the searches.
+// The tests hold this against every score 0..99 with one or two open
+// matches, and against small ranges with up to six.
 
 #include "model/qualification.h"
 
@@ -152,12 +147,17 @@ class GroupSolver {
         kBehindByDifference
     };
 
+    // Open match i has the counts 2i, its margin, and 2i + 1, the loser's
+    // goals (on a draw, each side's): margins enter the differences alone,
+    // so the search can split on them directly.
     Witness WitnessOf(const SearchValues& v) const {
         Witness w;
         for (int i = 0; i < o_.openCount; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            w.goals[k] = {static_cast<std::int8_t>(v[2 * k]),
-                          static_cast<std::int8_t>(v[2 * k + 1])};
+            const int margin = v[2 * k], loser = v[2 * k + 1];
+            const int goals1 = loser + (outcome_[k] == 0 ? margin : 0);
+            const int goals2 = loser + (outcome_[k] == 2 ? margin : 0);
+            w.goals[k] = {static_cast<std::int8_t>(goals1), static_cast<std::int8_t>(goals2)};
         }
         return w;
     }
@@ -165,44 +165,47 @@ class GroupSolver {
     // Exact over every score 0..cap: see the argument at the top of the file.
     void SolveBySearch() {
         const int n = o_.openCount;
-        std::array<LinearForm, 4> goalsFor, difference;
-        for (int s = 0; s < 4; ++s) {
-            const StandingRow& row = base_.rows[static_cast<std::size_t>(s)];
-            goalsFor[static_cast<std::size_t>(s)].c = row.goalsFor;
-            difference[static_cast<std::size_t>(s)].c = row.goalsFor - row.goalsAgainst;
-        }
-        for (int i = 0; i < n; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const auto a = static_cast<std::size_t>(o_.openPositions[k][0]);
-            const auto b = static_cast<std::size_t>(o_.openPositions[k][1]);
-            goalsFor[a].a[2 * k] += 1;
-            goalsFor[b].a[2 * k + 1] += 1;
-            difference[a].a[2 * k] += 1;
-            difference[a].a[2 * k + 1] -= 1;
-            difference[b].a[2 * k + 1] += 1;
-            difference[b].a[2 * k] -= 1;
-        }
         int outcomes = 1;
         for (int i = 0; i < n; ++i) outcomes *= 3;
         for (int code = 0; code < outcomes; ++code) {
             // Outcome of open match i: 0 team1 wins, 1 draw, 2 team2 wins.
-            std::array<int, 6> outcome{};
             Group points = base_;
             ScoreSearch search(2 * n, cap_);
+            std::array<LinearForm, 4> goalsFor, difference;
+            for (int s = 0; s < 4; ++s) {
+                const StandingRow& row = base_.rows[static_cast<std::size_t>(s)];
+                goalsFor[static_cast<std::size_t>(s)].c = row.goalsFor;
+                difference[static_cast<std::size_t>(s)].c = row.goalsFor - row.goalsAgainst;
+            }
             for (int i = 0, rest = code; i < n; ++i, rest /= 3) {
                 const auto k = static_cast<std::size_t>(i);
-                outcome[k] = rest % 3;
-                LinearForm margin;
-                margin.a[2 * k] = 1;
-                margin.a[2 * k + 1] = -1;
-                if (outcome[k] == 0) search.Positive(margin);
-                if (outcome[k] == 1) search.Zero(margin);
-                if (outcome[k] == 2) search.Positive(-margin);
+                outcome_[k] = rest % 3;
+                const auto a = static_cast<std::size_t>(o_.openPositions[k][0]);
+                const auto b = static_cast<std::size_t>(o_.openPositions[k][1]);
+                const std::size_t margin = 2 * k, loser = 2 * k + 1;
+                goalsFor[a].a[loser] += 1;
+                goalsFor[b].a[loser] += 1;
+                if (outcome_[k] == 1) {
+                    search.Bound(static_cast<int>(margin), 0, 0);
+                } else {
+                    const std::size_t winner = outcome_[k] == 0 ? a : b;
+                    const std::size_t other = outcome_[k] == 0 ? b : a;
+                    goalsFor[winner].a[margin] += 1;
+                    difference[winner].a[margin] += 1;
+                    difference[other].a[margin] -= 1;
+                    search.Bound(static_cast<int>(margin), 1, cap_);
+                    search.Bound(static_cast<int>(loser), 0, cap_ - 1);
+                    LinearForm room;  // the winner's goals stay within the cap
+                    room.c = cap_;
+                    room.a[margin] = -1;
+                    room.a[loser] = -1;
+                    search.AtLeastZero(room);
+                }
                 ApplyGroupResult(points, o_.openPositions[k][0], o_.openPositions[k][1],
-                                 outcome[k] == 0 ? 1 : 0, outcome[k] == 2 ? 1 : 0, false);
+                                 outcome_[k] == 0 ? 1 : 0, outcome_[k] == 2 ? 1 : 0, false);
             }
             for (int p = 0; p < 4; ++p)
-                SolveCases(p, points, outcome, search, goalsFor, difference);
+                SolveCases(p, points, outcome_, search, goalsFor, difference);
         }
     }
 
@@ -343,6 +346,7 @@ class GroupSolver {
     const Group& base_;
     Outlook& o_;
     int cap_;
+    std::array<int, 6> outcome_{};  // of the open matches, while searching
     bool anyThird_ = false;
     bool anyEvaluated_ = false;
 };

@@ -12,8 +12,8 @@
 // with record r goes through when at most three other thirds end strictly
 // better (level thirds draw lots) and is out when at least four end better or
 // level; each other group can reach any third between its worst and its best
-// independently, so these extremes decide. How the extremes are found over
-// 0..99 is argued in qualification.cpp.
+// independently, so these extremes decide. How places and extremes are
+// found exactly over 0..99 is argued in qualification.cpp.
 
 #include <array>
 #include <optional>

@@ -171,7 +171,14 @@ LinearForm LinearForm::operator-() const {
     return LinearForm{} - *this;
 }
 
-ScoreSearch::ScoreSearch(int variables, int cap) : variables_(variables), cap_(cap) {}
+ScoreSearch::ScoreSearch(int variables, int cap) : variables_(variables) {
+    for (int j = 0; j < variables; ++j) bounds_.high[static_cast<std::size_t>(j)] = cap;
+}
+
+void ScoreSearch::Bound(int j, int low, int high) {
+    bounds_.low[static_cast<std::size_t>(j)] = low;
+    bounds_.high[static_cast<std::size_t>(j)] = high;
+}
 
 void ScoreSearch::AtLeastZero(const LinearForm& form) {
     if (count_ == static_cast<int>(conditions_.size()))
@@ -222,7 +229,7 @@ SearchValues ScoreSearch::Reduced::Completed(SearchValues v) const {
 // stays as two conditions, which the search still checks exactly.
 ScoreSearch::Reduced ScoreSearch::Reduce() const {
     Reduced r;
-    for (int j = 0; j < variables_; ++j) r.start.high[static_cast<std::size_t>(j)] = cap_;
+    r.start = bounds_;
     std::array<LinearForm, 16> rest{};
     int restCount = 0;
     for (int i = 0; i < equationCount_; ++i) {
@@ -252,7 +259,8 @@ ScoreSearch::Reduced ScoreSearch::Reduce() const {
             LinearForm& earlier = r.taken[static_cast<std::size_t>(t)];
             const int a = earlier.a[k];
             if (a != 0) {
-                const auto kept = static_cast<std::size_t>(r.takenVariable[static_cast<std::size_t>(t)]);
+                const auto kept =
+                    static_cast<std::size_t>(r.takenVariable[static_cast<std::size_t>(t)]);
                 const int own = earlier.a[kept];
                 earlier = earlier - Scaled(e, a * e.a[k]);
                 earlier.a[kept] = own;
@@ -264,12 +272,13 @@ ScoreSearch::Reduced ScoreSearch::Reduce() const {
         }
         r.taken[static_cast<std::size_t>(r.takenCount)] = e;
         r.takenVariable[static_cast<std::size_t>(r.takenCount++)] = unit;
-        r.start.high[k] = 0;
-        // The count taken out, as the others give it, stays within 0..cap.
+        const int low = r.start.low[k], high = r.start.high[k];
+        r.start.low[k] = r.start.high[k] = 0;
+        // The count taken out, as the others give it, stays within its bounds.
         LinearForm count = Scaled(e, -e.a[k]);
         count.a[k] = 0;
-        r.Add(count);
-        r.Add(Scaled(count, -1) + cap_);
+        r.Add(count + -low);
+        r.Add(Scaled(count, -1) + high);
     }
     for (int i = 0; i < restCount; ++i) {
         r.Add(rest[static_cast<std::size_t>(i)]);
@@ -280,14 +289,13 @@ ScoreSearch::Reduced ScoreSearch::Reduce() const {
 }
 
 // Each condition in turn bounds every count it holds by what the others can
-// give at most; a few rounds, since the relaxation that follows does the
-// rest and a range may shrink by one a round. Raising a lower bound where the
+// give at most; one round, since the relaxation that follows does the rest
+// and further rounds often shrink a range by one each. Raising a lower bound where the
 // coefficient is positive, or lowering an upper one where it is negative,
 // leaves the condition's greatest sum as it was, so one sum serves all its
 // counts. Sound: a failure here proves that the box holds no solution.
 bool ScoreSearch::Reduced::Narrow(Bounds& b) const {
-    for (int round = 0, moved = 1; moved != 0 && round < 3; ++round) {
-        moved = 0;
+    {
         for (int i = 0; i < count; ++i) {
             const LinearForm& f = conditions[static_cast<std::size_t>(i)];
             int most = f.c;
@@ -301,16 +309,10 @@ bool ScoreSearch::Reduced::Narrow(Bounds& b) const {
                 const int need = a * (a > 0 ? b.high[k] : b.low[k]) - most;
                 if (a > 0) {
                     const int low = CeilDiv(need, a);
-                    if (low > b.low[k]) {
-                        b.low[k] = low;
-                        moved = 1;
-                    }
+                    if (low > b.low[k]) b.low[k] = low;
                 } else {
                     const int high = FloorDiv(need, a);
-                    if (high < b.high[k]) {
-                        b.high[k] = high;
-                        moved = 1;
-                    }
+                    if (high < b.high[k]) b.high[k] = high;
                 }
                 if (b.low[k] > b.high[k]) return false;
             }
@@ -364,7 +366,9 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
     }
     const int base = goal != nullptr ? Value(*goal, b.low) : 0;
     for (int j = 0; j < freeCount; ++j)
-        lp.c[j] = goal != nullptr ? goal->a[static_cast<std::size_t>(free[static_cast<std::size_t>(j)])] : 0;
+        lp.c[j] = goal != nullptr
+                      ? goal->a[static_cast<std::size_t>(free[static_cast<std::size_t>(j)])]
+                      : 0;
     double z[Simplex::kColumns]{};
     double value = 0;
     if (!lp.Solve(z, value)) return;
@@ -373,13 +377,15 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
     // A whole-numbered optimum that meets every condition is this box's best.
     SearchValues v = b.low;
     int split = -1;
-    double splitAt = 0;
+    double splitAt = 0, fraction = 0;
     for (int j = 0; j < freeCount; ++j) {
         const auto k = static_cast<std::size_t>(free[static_cast<std::size_t>(j)]);
         const double x = b.low[k] + z[j];
         const double whole = std::round(x);
         v[k] = static_cast<int>(whole);
-        if (split < 0 && std::abs(x - whole) > 1e-6) {
+        // The count furthest from whole is split first.
+        if (std::abs(x - whole) > std::max(1e-6, fraction)) {
+            fraction = std::abs(x - whole);
             split = static_cast<int>(k);
             splitAt = x;
         }
@@ -404,7 +410,9 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
             }
         }
         if (split < 0) return;
-        splitAt = (b.low[static_cast<std::size_t>(split)] + b.high[static_cast<std::size_t>(split)]) / 2.0;
+        splitAt =
+            (b.low[static_cast<std::size_t>(split)] + b.high[static_cast<std::size_t>(split)]) /
+            2.0;
     }
     const auto k = static_cast<std::size_t>(split);
     Bounds lower = b, upper = b;

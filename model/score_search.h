@@ -32,6 +32,9 @@ class ScoreSearch {
   public:
     ScoreSearch(int variables, int cap);
 
+    // Narrows count j to low..high (within 0..cap).
+    void Bound(int j, int low, int high);
+
     void AtLeastZero(const LinearForm& form);  // form ≥ 0
     void Zero(const LinearForm& form);         // form = 0
     void Positive(const LinearForm& form) { AtLeastZero(form + -1); }
@@ -72,7 +75,7 @@ class ScoreSearch {
     Reduced Reduce() const;
 
     int variables_;
-    int cap_;
+    Bounds bounds_;
     std::array<LinearForm, 32> conditions_{};  // each ≥ 0
     int count_ = 0;
     std::array<LinearForm, 16> equations_{};  // each = 0
