@@ -73,19 +73,21 @@ void BM_NoResults(benchmark::State& state) {
 }
 BENCHMARK(BM_NoResults)->Unit(benchmark::kMillisecond);
 
-// Lopsided results early in every group, the slowest kind of group found
-// over 6,000 random groups with two to six open matches: the open scores
-// must make up for them. Group A's pattern, in every group.
+// One lopsided result in every group: five open matches whose scores must
+// make up for it. Per group the slowest such result found over 400 random
+// ones (and a second result in half of them), the slowest kind of group
+// found; argument 1 puts 84:13 in the second match of every group.
 void BM_LopsidedEarlyResults(benchmark::State& state) {
+    static constexpr int kSlowest[6][3] = {{1, 54, 98}, {0, 22, 90}, {1, 71, 36},
+                                           {1, 4, 54},  {1, 30, 86}, {1, 83, 9}};
     Tournament t;
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const model::MatchList matches = t.Schedule().ListGroupMatches(g, false);
-        if (state.range(0) == 0) {
+        const auto& r = kSlowest[g - 1];
+        if (state.range(0) == 0)
+            t.SetResult(matches[static_cast<std::size_t>(r[0])], r[1], r[2], -1, -1);
+        else
             t.SetResult(matches[1], 84, 13, -1, -1);
-        } else {
-            t.SetResult(matches[0], 53, 8, -1, -1);
-            t.SetResult(matches[5], 28, 39, -1, -1);
-        }
     }
     Answer(t, state);
 }
