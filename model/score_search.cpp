@@ -31,8 +31,11 @@ class Simplex {
     double b[kRows];
     double c[kColumns];
 
-    // False when there is no z at all; otherwise z and the value.
-    bool Solve(double* z, double& value) {
+    enum Outcome { kEmpty, kSolved, kUnknown };
+
+    // kEmpty when there is no z at all; kSolved with z and the value;
+    // kUnknown where the pivots gave up, which bounds nothing.
+    Outcome Solve(double* z, double& value) {
         for (int j = 0; j < n; ++j) nonbasic_[j] = j;
         for (int i = 0; i < m; ++i) basic_[i] = n + i;
         v_ = 0;
@@ -49,8 +52,8 @@ class Simplex {
             c[n] = -1;
             ++n;
             Pivot(lowest, n - 1);
-            if (!Run()) return false;  // cannot happen: bounded by 0
-            if (v_ < -1e-7) return false;
+            if (!Run()) return kUnknown;
+            if (v_ < -1e-7) return kEmpty;
             // x0 leaves the basis if it is in it, then goes.
             for (int i = 0; i < m; ++i)
                 if (basic_[i] == n - 1 + m) {
@@ -87,12 +90,12 @@ class Simplex {
                     }
             }
         }
-        if (!Run()) return false;  // unbounded: cannot happen within a box
+        if (!Run()) return kUnknown;
         for (int j = 0; j < n; ++j) z[j] = 0;
         for (int i = 0; i < m; ++i)
             if (basic_[i] < n) z[basic_[i]] = b[i];
         value = v_;
-        return true;
+        return kSolved;
     }
 
   private:
@@ -122,8 +125,10 @@ class Simplex {
         std::swap(basic_[l], nonbasic_[e]);
     }
 
+    // False where no row limits the entering count (not within a box) or
+    // rounding keeps it pivoting.
     bool Run() {
-        for (;;) {
+        for (int pivots = 0; pivots < 1000; ++pivots) {
             int e = -1;
             for (int j = 0; j < n; ++j)
                 if (c[j] > kEpsilon && (e < 0 || nonbasic_[j] < nonbasic_[e])) e = j;
@@ -142,6 +147,7 @@ class Simplex {
             if (l < 0) return false;
             Pivot(l, e);
         }
+        return false;
     }
 };
 
@@ -371,8 +377,9 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
                       : 0;
     double z[Simplex::kColumns]{};
     double value = 0;
-    if (!lp.Solve(z, value)) return;
-    if (goal != nullptr && base + value < floor - 1e-6) return;
+    const Simplex::Outcome relaxed = lp.Solve(z, value);
+    if (relaxed == Simplex::kEmpty) return;
+    if (relaxed == Simplex::kSolved && goal != nullptr && base + value < floor - 1e-6) return;
 
     // A whole-numbered optimum that meets every condition is this box's best.
     SearchValues v = b.low;
@@ -390,7 +397,11 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
             splitAt = x;
         }
     }
-    bool meets = split < 0;
+    if (relaxed == Simplex::kUnknown) {
+        v = b.low;
+        split = -1;
+    }
+    bool meets = split < 0 && relaxed == Simplex::kSolved;
     for (int i = 0; i < count && meets; ++i)
         meets = Value(conditions[static_cast<std::size_t>(i)], v) >= 0;
     if (meets) {
@@ -400,7 +411,8 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
         return;
     }
     if (split < 0) {
-        // Rounding broke a condition: halve the widest range instead.
+        // Rounding broke a condition, or the relaxation gave up: halve the
+        // widest range instead.
         int width = 0;
         for (int j = 0; j < freeCount; ++j) {
             const auto k = static_cast<std::size_t>(free[static_cast<std::size_t>(j)]);
