@@ -2,6 +2,8 @@
 // screen from one is what it would have drawn there itself, and wherever the
 // copy would not be exact the Paint draws as ever.
 
+#include "platform/qt/prepared_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/qt/prepared_picture.h"
 #include "platform/recording_canvas.h"
 #include "resources/dialog_registry.h"
 #include "test_support.h"
@@ -24,8 +25,8 @@ namespace {
 constexpr resources::ControlTemplate kControls[] = {
     {resources::Control::PushButton, 1, "&OK", 8, 70, 40, 14, resources::style::kTabStop},
 };
-constexpr resources::DialogTemplate kPicture{"TEST_PREPARED", "Vorab", 0, 0, 120, 90, "System",
-                                             10, kControls};
+constexpr resources::DialogTemplate kPicture{"TEST_PREPARED", "Vorab", 0,        0, 120, 90,
+                                             "System",        10,      kControls};
 const resources::Registration registerPicture(kPicture);
 
 // Something of everything a picture draws: outlines and fills, an ellipse, a
@@ -62,10 +63,20 @@ Shown ShowDialog(bool prepare, std::function<ControlColors(ControlKind, int)> co
     Shown shown;
     std::shared_ptr<const PreparedPicture> picture;
     int paints = 0;
-    ScriptedDialog dialog(Sys(), "TEST_PREPARED", [&shown](ScriptedDialog& d) {
+    // The screen is grabbed once the dialog has been painted (a busy machine
+    // may show it some turns of the loop before).
+    int tries = 0;  // of 10 ms each
+    std::function<void(ScriptedDialog&)> grab = [&](ScriptedDialog& d) {
+        if (paints == 0 && ++tries < 300) {
+            QTimer::singleShot(10, [&grab, &d] { grab(d); });
+            return;
+        }
         QWidget* widget = HostOf(d).Top();
         shown.image = widget->screen()->grabWindow(widget->winId()).toImage();
-    });
+        d.EndDialog(1);
+    };
+    ScriptedDialog dialog(Sys(), "TEST_PREPARED", [&grab](ScriptedDialog& d) { grab(d); });
+    dialog.endAfterScript = false;
     dialog.colors = std::move(colors);
     dialog.onSetup = [&](ScriptedDialog& d) {
         if (prepare) picture = d.Sys().PreparePicture(d, DrawSample);

@@ -235,15 +235,22 @@ TEST(ProgramLook, TheLogoDrawnAheadIsThePictureDrawnInPlace) {
     Program program;
     shell::MainWindow& main = program.main;
     QImage shown, inPlace;
+    int tries = 0;  // of 20 ms each
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* logo = dynamic_cast<platform::qt::DialogWidget*>(QApplication::activeModalWidget());
-        if (logo == nullptr || !logo->isVisible() || !shown.isNull()) return;
+        if (logo == nullptr || !logo->isVisible()) return;
+        // Shown is not yet painted: the logo is on screen once the middle of
+        // its window is no longer the dialog's background.
         shown = logo->screen()
                     ->grabWindow(logo->winId())
                     .toImage()
                     .convertToFormat(QImage::Format_RGB32);
+        const bool painted =
+            !shown.isNull() &&
+            QColor(shown.pixel(shown.width() / 2, shown.height() / 3)) != logo->Background();
+        if (!painted && ++tries < 250) return;
         inPlace = QImage(logo->size(), QImage::Format_RGB32);
         inPlace.fill(logo->Background());
         {
