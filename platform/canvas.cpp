@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/services.h"
+
 namespace platform {
 namespace {
 
@@ -381,6 +383,27 @@ Size Canvas::TabbedTextExtent(std::string_view utf8, std::span<const int> tabSto
 
 int Canvas::AverageCharWidth() {
     return RoundToInt(DeviceAverageCharWidth(DeviceFont()) / std::abs(ScaleX()));
+}
+
+bool Canvas::DrawPrepared(const PreparedPicture& picture, const Rect& area) {
+    const Point a = ToDevice({area.left, area.top});
+    const Point b = ToDevice({area.right, area.bottom});
+    return DeviceDrawPrepared(
+        picture, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+bool Canvas::DeviceDrawPrepared(const PreparedPicture& picture, const Rect& device) {
+    (void)picture;
+    (void)device;
+    return false;
+}
+
+// A backend that prepares nothing: every picture is drawn when it is painted.
+std::shared_ptr<const PreparedPicture> Services::PreparePicture(Window& window,
+                                                                std::function<void(Canvas&)> draw) {
+    (void)window;
+    (void)draw;
+    return nullptr;
 }
 
 }  // namespace platform

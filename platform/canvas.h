@@ -66,6 +66,14 @@ struct Font {
 // Horizontal alignment of text output relative to the reference point.
 enum class TextAlign { Left, Center, Right };
 
+// A picture that a backend has drawn ahead, off the windows' thread, for a
+// window's coming Paint (Services::PreparePicture); only a canvas of the
+// backend that made it can put it on its surface.
+class PreparedPicture {
+  public:
+    virtual ~PreparedPicture() = default;
+};
+
 class Canvas {
   public:
     virtual ~Canvas() = default;
@@ -131,6 +139,10 @@ class Canvas {
     Size TabbedTextExtent(std::string_view utf8, std::span<const int> tabStops);
     // The average character width of the current font, logical units.
     int AverageCharWidth();
+    // Puts a prepared picture on the area it was prepared for; false when this
+    // canvas cannot (another backend, another size or background), and then
+    // the caller draws the picture itself.
+    bool DrawPrepared(const PreparedPicture& picture, const Rect& area);
 
   protected:
     // Device-level primitives, in device pixels. Polygons are closed by the
@@ -154,6 +166,8 @@ class Canvas {
     // Average character width in pixels of a device-sized font (the default
     // tab stops are eight of these); by default the width of an "x".
     virtual int DeviceAverageCharWidth(const Font& font);
+    // A prepared picture on the device rectangle; by default none can be drawn.
+    virtual bool DeviceDrawPrepared(const PreparedPicture& picture, const Rect& device);
 
   private:
     struct State {

@@ -6,14 +6,17 @@
 // the backend (QtServices for the desktop, HeadlessServices for scripts).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+class Canvas;
 class Dialog;
 class FrameWindow;
+class PreparedPicture;
 class PrintSystem;
 class Window;
 
@@ -97,6 +100,14 @@ class Services {
     virtual bool ShowModeless(Dialog& dialog);
     virtual void PumpModeless(Dialog& dialog);
     virtual void CloseModeless(Dialog& dialog, int code);
+
+    // Starts drawing, off the windows' thread, what `draw` paints on the client
+    // area of the realised `window` before its first Paint, so that the Paint
+    // need only put it on screen (Canvas::DrawPrepared). draw runs on another
+    // thread: it may touch nothing but its canvas and what it owns. Returns
+    // nullptr where the backend does not (the window then draws as ever).
+    virtual std::shared_ptr<const PreparedPicture> PreparePicture(
+        Window& window, std::function<void(Canvas&)> draw);
 };
 
 }  // namespace platform

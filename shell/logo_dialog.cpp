@@ -28,11 +28,21 @@ void LogoDialog::CmReadMe() {
     LaunchDocument(*this, "NOTEPAD", session_.programDir + "README.TXT");
 }
 
+void LogoDialog::SetupWindow() {
+    Dialog::SetupWindow();
+    const platform::Rect r = ClientRect();
+    prepared_ = Sys().PreparePicture(
+        *this, [area = platform::Rect{0, 0, r.Width(), r.Height()},
+                path = session_.programDir + std::string(pictures::kProgramLogo)](
+                   platform::Canvas& dc) { views::PlayPicture(dc, area, path); });
+}
+
 // The logo fills the client area and keeps its proportions.
 void LogoDialog::Paint(platform::Canvas& dc) {
     const platform::Rect r = ClientRect();
-    views::PlayPicture(dc, {0, 0, r.Width(), r.Height()},
-                       session_.programDir + std::string(pictures::kProgramLogo));
+    const platform::Rect area{0, 0, r.Width(), r.Height()};
+    if (!prepared_ || !dc.DrawPrepared(*prepared_, area))
+        views::PlayPicture(dc, area, session_.programDir + std::string(pictures::kProgramLogo));
     if (painted_) std::exchange(painted_, {})();
 }
 

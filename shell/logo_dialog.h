@@ -3,7 +3,9 @@
 // response form. Start-up goes on when it closes.
 
 #include <functional>
+#include <memory>
 
+#include "platform/canvas.h"
 #include "platform/window.h"
 #include "views/session.h"
 
@@ -15,6 +17,9 @@ class LogoDialog : public platform::Dialog {
     LogoDialog(platform::Window& parent, const views::Session& session,
                std::function<void()> painted = {});
 
+    // Has the logo drawn ahead where the backend can, while its window is
+    // being put on screen.
+    void SetupWindow() override;
     void Paint(platform::Canvas& dc) override;
     // The logo, by its title.
     std::vector<platform::AccessibleArea> AccessibleAreas() const override;
@@ -25,6 +30,7 @@ class LogoDialog : public platform::Dialog {
 
     const views::Session& session_;
     std::function<void()> painted_;
+    std::shared_ptr<const platform::PreparedPicture> prepared_;
 };
 
 }  // namespace shell

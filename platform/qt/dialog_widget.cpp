@@ -74,14 +74,19 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+QColor DialogWidget::Background() const {
+    const ControlColors colors = window_.OnCtlColor(ControlKind::Dialog, 0);
+    if (colors.handled && !colors.brush.null) return ToQColor(colors.brush.color);
+    return palette().color(QPalette::Window);
+}
+
 void DialogWidget::paintEvent(QPaintEvent* event) {
     (void)event;
     QPainter painter(this);
-    const ControlColors colors = window_.OnCtlColor(ControlKind::Dialog, 0);
-    QColor background = palette().color(QPalette::Window);
-    if (colors.handled && !colors.brush.null) background = ToQColor(colors.brush.color);
+    const QColor background = Background();
     painter.fillRect(rect(), background);
     QtCanvas canvas(painter, font());
+    canvas.SetBackground(background);
     window_.Paint(canvas);
 }
 

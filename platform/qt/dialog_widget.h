@@ -16,6 +16,8 @@ class DialogWidget final : public QDialog {
     void SetHost(QtWindowHost* host) { host_ = host; }
     QtWindowHost* Host() const { return host_; }
     Window& Owner() const { return window_; }
+    // What the client area is filled with before the window paints on it.
+    QColor Background() const;
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

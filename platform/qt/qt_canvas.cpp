@@ -1,12 +1,14 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/prepared_picture.h"
 
 namespace platform::qt {
 
@@ -155,6 +157,34 @@ Size QtCanvas::DeviceTextExtent(std::string_view utf8, const Font& font) {
 
 int QtCanvas::DefaultFontHeight() const {
     return QFontMetrics(defaultFont_).height();
+}
+
+// Only where the copy is exactly what drawing here would give: the same
+// background, the same kind of pixels, no scaling on the way.
+bool QtCanvas::DeviceDrawPrepared(const PreparedPicture& picture, const Rect& device) {
+    const auto* prepared = dynamic_cast<const QtPreparedPicture*>(&picture);
+    if (prepared == nullptr || !background_ || *background_ != prepared->Background()) return false;
+    const QPaintEngine* engine = painter_.paintEngine();
+    const QPaintDevice* target = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (target == nullptr || target->devType() != QInternal::Image) return false;
+    const QTransform& transform = painter_.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy())) {
+        return false;
+    }
+    // Opaque pixels are the same in both formats of 32 bits (the window
+    // system's surfaces use the one with alpha, Qt's offscreen ones the other).
+    const auto opaque32 = [](QImage::Format format) {
+        return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+    };
+    const QImage& image = prepared->Image();
+    if (image.isNull() || image.size() != QSize(device.Width(), device.Height()) ||
+        !opaque32(static_cast<const QImage*>(target)->format())) {
+        return false;
+    }
+    painter_.drawImage(QPoint(device.left, device.top), image);
+    return true;
 }
 
 }  // namespace platform::qt

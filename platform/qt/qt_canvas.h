@@ -3,6 +3,7 @@
 // The mapping, the objects and the text placement rules live in Canvas; this
 // class only turns the device primitives into QPainter calls.
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <optional>
@@ -23,6 +24,9 @@ class QtCanvas final : public Canvas {
     // face is Nimbus Roman (fonts-urw-base35), whose widths are those, where the
     // screen's DejaVu Serif is a fifth wider and would run off the page.
     void ForPaper();
+    // The painter's surface has just been filled with this colour (a window's
+    // background): a prepared picture of that background may be put on it.
+    void SetBackground(const QColor& colour) { background_ = colour; }
 
   protected:
     void DevicePolyline(std::span<const Point> points, const Pen& pen) override;
@@ -34,6 +38,7 @@ class QtCanvas final : public Canvas {
                     Color bkColor) override;
     Size DeviceTextExtent(std::string_view utf8, const Font& font) override;
     int DefaultFontHeight() const override;
+    bool DeviceDrawPrepared(const PreparedPicture& picture, const Rect& device) override;
 
   private:
     void UsePen(const Pen& pen);
@@ -46,6 +51,7 @@ class QtCanvas final : public Canvas {
     QString serifFamily_;
     std::optional<Font> lastFont_;
     QFont lastQtFont_;
+    std::optional<QColor> background_;
 };
 
 }  // namespace platform::qt

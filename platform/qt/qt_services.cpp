@@ -30,6 +30,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/modal_windows.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_host.h"
 #include "platform/regional.h"
 #include "platform/window.h"
@@ -171,6 +172,8 @@ QtServices::QtServices(int& argc, char** argv) : impl_(std::make_unique<Impl>())
     // item reaches the program, never a desktop's global menu bar; looking for
     // one also took several milliseconds of every start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new ProgramStyle(QApplication::style()));
     // The main window, Qt's own dialogs and every widget without a template's
     // font draw in the program's sans-serif face too, in the desktop's size.
     QFont font = QApplication::font();

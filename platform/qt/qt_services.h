@@ -44,6 +44,9 @@ class QtServices final : public Services {
     bool ShowModeless(Dialog& dialog) override;
     void PumpModeless(Dialog& dialog) override;
     void CloseModeless(Dialog& dialog, int code) override;
+    // Prepared for a dialog's client area (see prepared_picture.h).
+    std::shared_ptr<const PreparedPicture> PreparePicture(
+        Window& window, std::function<void(Canvas&)> draw) override;
 
   private:
     struct Impl;

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <string>
 
@@ -139,6 +142,50 @@ TEST(QtFrameTest, MenuCommandsKeysPaintingAndClosing) {
     const std::vector<std::pair<Key, bool>> keys = {
         {Key::F1, true}, {Key::F1, false}, {Key::Escape, false}, {Key::Other, false}};
     EXPECT_EQ(frame.keys, keys);
+}
+
+TEST(QtFrameTest, MenusThatDoNotFitGoBehindTheOverflowButtonWithTheStylesIcon) {
+    TestFrame frame(Sys(), "", [](TestFrame& f) {
+        FrameWidget* widget = f.Widget();
+        ASSERT_NE(widget, nullptr);
+        QMenuBar* bar = widget->menuBar();
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        ASSERT_NE(overflow, nullptr);
+        EXPECT_FALSE(overflow->isVisible());
+        widget->resize(120, widget->height());
+        QApplication::processEvents();
+        EXPECT_TRUE(overflow->isVisible());
+
+        // The icon it draws is the one of the style the program's style wraps.
+        auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
+        ASSERT_NE(style, nullptr);
+        const QIcon own = style->baseStyle()->standardIcon(
+            QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar);
+        ASSERT_FALSE(own.isNull());
+        const QSize size = overflow->iconSize();
+        const QImage expected = own.pixmap(size).toImage();
+        EXPECT_EQ(overflow->icon().pixmap(size).toImage(), expected);
+        EXPECT_EQ(overflow->icon().availableSizes(), own.availableSizes());
+        EXPECT_EQ(overflow->icon().actualSize(size), own.actualSize(size));
+        const auto drawn = [size](const QIcon& icon) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            return image;
+        };
+        EXPECT_EQ(drawn(overflow->icon()), drawn(own));
+        // Every other icon is the style's own.
+        EXPECT_EQ(
+            style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, bar).pixmap(32).toImage(),
+            style->baseStyle()
+                ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, bar)
+                .pixmap(32)
+                .toImage());
+        f.allowClose = true;
+        f.Close();
+    });
+    EXPECT_EQ(Sys().Run(frame), 0);
 }
 
 TEST(QtFrameTest, IconComesFromTheProgramDirectory) {

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -15,10 +17,14 @@
 #include <string>
 #include <utility>
 
+#include "data/pictures/picture_files.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "shell/main_window.h"
+#include "views/picture.h"
 #include "views/session.h"
 
 namespace {
@@ -220,6 +226,52 @@ TEST(ProgramLook, TheMainWindowsPicturesWaitForTheLogo) {
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(drawnWhileOpening);
     EXPECT_TRUE(drawnOnceOpen);
+}
+
+// The logo is drawn ahead while its window is put on screen; what its first
+// paint puts there is the picture as drawing it in place gives it, to the
+// pixel (the buttons below it aside).
+TEST(ProgramLook, TheLogoDrawnAheadIsThePictureDrawnInPlace) {
+    Program program;
+    shell::MainWindow& main = program.main;
+    QImage shown, inPlace;
+    int tries = 0;  // of 20 ms each
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* logo = dynamic_cast<platform::qt::DialogWidget*>(QApplication::activeModalWidget());
+        if (logo == nullptr || !logo->isVisible()) return;
+        // Shown is not yet painted: the logo is on screen once the middle of
+        // its window is no longer the dialog's background.
+        shown = logo->screen()
+                    ->grabWindow(logo->winId())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+        const bool painted =
+            !shown.isNull() &&
+            QColor(shown.pixel(shown.width() / 2, shown.height() / 3)) != logo->Background();
+        if (!painted && ++tries < 250) return;
+        inPlace = QImage(logo->size(), QImage::Format_RGB32);
+        inPlace.fill(logo->Background());
+        {
+            QPainter painter(&inPlace);
+            platform::qt::QtCanvas canvas(painter, logo->font());
+            views::PlayPicture(canvas, {0, 0, logo->width(), logo->height()},
+                               program.session.programDir + std::string(pictures::kProgramLogo));
+        }
+        logo->reject();
+        program.session.MarkResultsSaved();
+        main.Close();
+    });
+    poll.start();
+    program.services.Run(main);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), inPlace.size());
+    const int picture = shown.height() * 7 / 8;  // the buttons lie below
+    EXPECT_EQ(shown.copy(0, 0, shown.width(), picture), inPlace.copy(0, 0, shown.width(), picture));
+    // Far from all one colour.
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 3),
+              shown.pixel(2, shown.height() / 3));
 }
 
 }  // namespace
