@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <sched.h>
 #endif
+#include <system_error>
 #include <utility>
 
 #include "platform/qt/dialog_widget.h"
@@ -96,8 +97,13 @@ std::shared_ptr<const PreparedPicture> QtServices::PreparePicture(
     const auto* dialog =
         host != nullptr ? dynamic_cast<const DialogWidget*>(host->Surface()) : nullptr;
     if (dialog == nullptr || dialog->size().isEmpty()) return nullptr;
-    return std::make_shared<QtPreparedPicture>(dialog->size(), dialog->Background(), dialog->font(),
-                                               std::move(draw));
+    try {
+        return std::make_shared<QtPreparedPicture>(dialog->size(), dialog->Background(),
+                                                   dialog->font(), std::move(draw));
+    } catch (const std::system_error&) {
+        // No thread to be had: the window draws when it paints, as ever.
+        return nullptr;
+    }
 }
 
 }  // namespace platform::qt
