@@ -78,8 +78,8 @@ BENCHMARK(BM_NoResults)->Unit(benchmark::kMillisecond);
 // ones (and a second result in half of them), the slowest kind of group
 // found; argument 1 puts 84:13 in the second match of every group.
 void BM_LopsidedEarlyResults(benchmark::State& state) {
-    static constexpr int kSlowest[6][3] = {{1, 54, 98}, {0, 22, 90}, {1, 71, 36},
-                                           {1, 4, 54},  {1, 30, 86}, {1, 83, 9}};
+    static constexpr int kSlowest[6][3] = {{3, 92, 21}, {0, 22, 90}, {1, 40, 69},
+                                           {1, 4, 54},  {1, 3, 86},  {1, 2, 64}};
     Tournament t;
     for (int g = 1; g <= model::kGroupCount; ++g) {
         const model::MatchList matches = t.Schedule().ListGroupMatches(g, false);

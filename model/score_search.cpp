@@ -401,13 +401,17 @@ void ScoreSearch::Reduced::Search(Bounds b, const LinearForm* goal, int& floor, 
         v = b.low;
         split = -1;
     }
-    bool meets = split < 0 && relaxed == Simplex::kSolved;
+    bool meets = relaxed == Simplex::kSolved;
     for (int i = 0; i < count && meets; ++i)
         meets = Value(conditions[static_cast<std::size_t>(i)], v) >= 0;
-    if (meets) {
+    if (meets && (goal == nullptr || Value(*goal, v) >= floor)) {
         found = true;
         out = Completed(v);
         if (goal != nullptr) floor = Value(*goal, v) + 1;
+        // Whole-numbered, the optimum is this box's best; rounded, it is one
+        // to beat, which lets the relaxation cut more of the rest.
+        if (split < 0 || goal == nullptr) return;
+    } else if (split < 0 && meets) {
         return;
     }
     if (split < 0) {
