@@ -1,12 +1,15 @@
 #pragma once
-// An exact search for goal counts: at most twelve integers, each between 0
-// and a cap, under linear conditions with small coefficients (a team's
-// goals and difference against another's). Each equation first takes out a
-// count whose coefficient is ±1, which keeps the rest integral; then bounds
-// are narrowed by each condition in turn and the widest range is split in
-// two until every count is fixed, so the search misses nothing: where it
-// finds no solution there is none. Used for groups too open to enumerate
-// their scores; the most important methods are Find and Maximize.
+// An exact search for goal counts: at most twelve integers, each within its
+// bounds (0..cap unless narrowed), under linear conditions with small
+// coefficients (a team's goals and difference against another's). Each
+// equation first takes out a count whose coefficient is ±1, which keeps the
+// rest whole-numbered. Then every box of counts is narrowed by the
+// conditions and bounded by its real relaxation (a small simplex), and
+// split in two at a count that is not yet whole until the relaxation's
+// optimum is. A box is given up only where it provably holds no solution,
+// or none better than one already found, so the search misses nothing:
+// where it finds no solution there is none. Used for the groups' open
+// matches; the most important methods are Find and Maximize.
 
 #include <array>
 #include <cstdint>
@@ -39,7 +42,7 @@ class ScoreSearch {
     void Zero(const LinearForm& form);         // form = 0
     void Positive(const LinearForm& form) { AtLeastZero(form + -1); }
 
-    // A solution, with the counts as small as the search finds them first.
+    // A solution, if there is one: the least corner of a box where that does.
     std::optional<SearchValues> Find() const;
     // A solution with the greatest value of `form`, if any reaches `floor`.
     std::optional<SearchValues> Maximize(const LinearForm& form, int floor) const;
