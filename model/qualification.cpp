@@ -204,8 +204,7 @@ class GroupSolver {
                 ApplyGroupResult(points, o_.openPositions[k][0], o_.openPositions[k][1],
                                  outcome_[k] == 0 ? 1 : 0, outcome_[k] == 2 ? 1 : 0, false);
             }
-            for (int p = 0; p < 4; ++p)
-                SolveCases(p, points, outcome_, search, goalsFor, difference);
+            for (int p = 0; p < 4; ++p) SolveCases(p, points, search, goalsFor, difference);
         }
     }
 
@@ -213,8 +212,8 @@ class GroupSolver {
     // one outcome of every open match: each is a set of linear conditions,
     // searched where it could give p a place not met yet, or a record as
     // third beyond the best or the worst met.
-    void SolveCases(int p, const Group& points, const std::array<int, 6>& outcome,
-                    const ScoreSearch& search, const std::array<LinearForm, 4>& goalsFor,
+    void SolveCases(int p, const Group& points, const ScoreSearch& search,
+                    const std::array<LinearForm, 4>& goalsFor,
                     const std::array<LinearForm, 4>& difference) {
         const auto pi = static_cast<std::size_t>(p);
         const int own = points.rows[pi].points;
@@ -235,7 +234,7 @@ class GroupSolver {
             const int side =
                 o_.openPositions[k][0] == p ? 0 : (o_.openPositions[k][1] == p ? 1 : -1);
             if (side < 0) continue;
-            const int result = outcome[k] == 1 ? 0 : ((outcome[k] == 0) == (side == 0) ? 1 : -1);
+            const int result = outcome_[k] == 1 ? 0 : ((outcome_[k] == 0) == (side == 0) ? 1 : -1);
             mostDifference += result > 0 ? cap_ : (result < 0 ? -1 : 0);
             leastDifference += result > 0 ? 1 : (result < 0 ? -cap_ : 0);
             mostGoals += result < 0 ? cap_ - 1 : cap_;

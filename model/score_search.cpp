@@ -231,8 +231,9 @@ SearchValues ScoreSearch::Reduced::Completed(SearchValues v) const {
 
 // Every equation is reduced by those before it; one with a coefficient ±1
 // then gives that count as a sum of the others (integral whatever they
-// are), whose bounds 0..cap become two conditions. An equation with none
-// stays as two conditions, which the search still checks exactly.
+// are), whose bounds become two conditions. An equation with none stays as
+// two conditions, which the search still checks exactly. Completed fills
+// the counts taken out in the reverse order, each from those after it.
 ScoreSearch::Reduced ScoreSearch::Reduce() const {
     Reduced r;
     r.start = bounds_;
@@ -260,18 +261,6 @@ ScoreSearch::Reduced ScoreSearch::Reduce() const {
             continue;
         }
         const auto k = static_cast<std::size_t>(unit);
-        // Earlier reductions must not keep the count just taken out.
-        for (int t = 0; t < r.takenCount; ++t) {
-            LinearForm& earlier = r.taken[static_cast<std::size_t>(t)];
-            const int a = earlier.a[k];
-            if (a != 0) {
-                const auto kept =
-                    static_cast<std::size_t>(r.takenVariable[static_cast<std::size_t>(t)]);
-                const int own = earlier.a[kept];
-                earlier = earlier - Scaled(e, a * e.a[k]);
-                earlier.a[kept] = own;
-            }
-        }
         for (int c = 0; c < r.count; ++c) {
             LinearForm& f = r.conditions[static_cast<std::size_t>(c)];
             if (f.a[k] != 0) f = f - Scaled(e, f.a[k] * e.a[k]);
@@ -295,33 +284,32 @@ ScoreSearch::Reduced ScoreSearch::Reduce() const {
 }
 
 // Each condition in turn bounds every count it holds by what the others can
-// give at most; one round, since the relaxation that follows does the rest
-// and further rounds often shrink a range by one each. Raising a lower bound where the
-// coefficient is positive, or lowering an upper one where it is negative,
-// leaves the condition's greatest sum as it was, so one sum serves all its
-// counts. Sound: a failure here proves that the box holds no solution.
+// give at most. One round only: the relaxation that follows does the rest,
+// and further rounds often shrink a range by just one each. Raising a lower
+// bound where the coefficient is positive, or lowering an upper one where it
+// is negative, leaves the condition's greatest sum as it was, so one sum
+// serves all its counts. Sound: a failure here proves that the box holds no
+// solution.
 bool ScoreSearch::Reduced::Narrow(Bounds& b) const {
-    {
-        for (int i = 0; i < count; ++i) {
-            const LinearForm& f = conditions[static_cast<std::size_t>(i)];
-            int most = f.c;
-            for (std::size_t k = 0; k < f.a.size(); ++k)
-                most += f.a[k] * (f.a[k] > 0 ? b.high[k] : b.low[k]);
-            if (most < 0) return false;
-            for (std::size_t k = 0; k < f.a.size(); ++k) {
-                const int a = f.a[k];
-                if (a == 0) continue;
-                // a·v ≥ −(most − a·v at its best)
-                const int need = a * (a > 0 ? b.high[k] : b.low[k]) - most;
-                if (a > 0) {
-                    const int low = CeilDiv(need, a);
-                    if (low > b.low[k]) b.low[k] = low;
-                } else {
-                    const int high = FloorDiv(need, a);
-                    if (high < b.high[k]) b.high[k] = high;
-                }
-                if (b.low[k] > b.high[k]) return false;
+    for (int i = 0; i < count; ++i) {
+        const LinearForm& f = conditions[static_cast<std::size_t>(i)];
+        int most = f.c;
+        for (std::size_t k = 0; k < f.a.size(); ++k)
+            most += f.a[k] * (f.a[k] > 0 ? b.high[k] : b.low[k]);
+        if (most < 0) return false;
+        for (std::size_t k = 0; k < f.a.size(); ++k) {
+            const int a = f.a[k];
+            if (a == 0) continue;
+            // a·v ≥ −(most − a·v at its best)
+            const int need = a * (a > 0 ? b.high[k] : b.low[k]) - most;
+            if (a > 0) {
+                const int low = CeilDiv(need, a);
+                if (low > b.low[k]) b.low[k] = low;
+            } else {
+                const int high = FloorDiv(need, a);
+                if (high < b.high[k]) b.high[k] = high;
             }
+            if (b.low[k] > b.high[k]) return false;
         }
     }
     return true;
