@@ -352,6 +352,18 @@ class GroupSolver {
 
 }  // namespace
 
+QualificationOutlook::GroupOutlook QualificationOutlook::OpenMatchesOf(const Tournament& t,
+                                                                       int group) {
+    GroupOutlook o;
+    for (int m : t.Schedule().ListGroupMatches(group, true)) {
+        const Match& match = t.Schedule().MatchAt(m);
+        const auto k = static_cast<std::size_t>(o.openCount++);
+        o.openMatches[k] = m;
+        o.openPositions[k] = {PositionOfTeam(match.team1), PositionOfTeam(match.team2)};
+    }
+    return o;
+}
+
 QualificationOutlook::GroupOutlook QualificationOutlook::SolveGroup(const Group& group,
                                                                     const GroupOutlook& open,
                                                                     int maxGoals) {
@@ -368,13 +380,7 @@ QualificationOutlook::QualificationOutlook(const Tournament& tournament) : t_(to
     stageComplete_ = true;
     for (int g = 1; g <= kGroupCount; ++g) {
         Outlook& o = groups_[static_cast<std::size_t>(g)];
-        for (int m : t_.Schedule().ListGroupMatches(g, true)) {
-            const Match& match = t_.Schedule().MatchAt(m);
-            const auto k = static_cast<std::size_t>(o.openCount++);
-            o.openMatches[k] = m;
-            o.openPositions[k] = {PositionOfTeam(match.team1), PositionOfTeam(match.team2)};
-        }
-        o = SolveGroup(t_.Standings().GroupAt(g), o, kMaxGoals);
+        o = SolveGroup(t_.Standings().GroupAt(g), OpenMatchesOf(t_, g), kMaxGoals);
         stageComplete_ = stageComplete_ && o.complete;
     }
     for (int g = 1; g <= kGroupCount; ++g)

@@ -94,6 +94,8 @@ class QualificationOutlook {
     // goals a team in each. The outlook counts to 99; the tests also take
     // ranges small enough to enumerate whatever the number of open matches.
     static GroupOutlook SolveGroup(const Group& group, const GroupOutlook& open, int maxGoals);
+    // A group's open matches as SolveGroup takes them, the rest left unsolved.
+    static GroupOutlook OpenMatchesOf(const Tournament& tournament, int group);
 
   private:
     // The example of an outcome with the team on `place` (3: as third).

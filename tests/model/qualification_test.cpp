@@ -287,10 +287,6 @@ void CheckAgainstBruteForce(const Tournament& t, const std::string& where,
     }
 }
 
-int OpenMatchesOf(const Tournament& t, int g) {
-    return t.Schedule().ListGroupMatches(g, true).size();
-}
-
 // A random group stage with at most `maxOpen` open matches per group: mostly
 // small scores, level ones often, now and then a large one.
 Tournament RandomState(std::mt19937& random, int maxOpen, int maxTwoOpenGroups = 6) {
@@ -360,17 +356,6 @@ Tournament RandomGroupA(std::mt19937& random, int open) {
     return t;
 }
 
-QualificationOutlook::GroupOutlook OpenMatchesOfGroup(const Tournament& t, int g) {
-    QualificationOutlook::GroupOutlook o;
-    for (int m : t.Schedule().ListGroupMatches(g, true)) {
-        const Match& match = t.Schedule().MatchAt(m);
-        const auto k = static_cast<std::size_t>(o.openCount++);
-        o.openMatches[k] = m;
-        o.openPositions[k] = {PositionOfTeam(match.team1), PositionOfTeam(match.team2)};
-    }
-    return o;
-}
-
 // Every number of open matches against every score up to a cap small
 // enough to enumerate. Nothing in the search depends on the cap, and small
 // caps also make it meet the edge of the range often.
@@ -386,8 +371,8 @@ TEST(Qualification, SearchAgreesWithTheBruteForceInSmallRanges) {
             SCOPED_TRACE(std::to_string(c.open) + " open, up to " + std::to_string(c.maxGoals) +
                          ", state " + std::to_string(state));
             const Tournament t = RandomGroupA(random, c.open);
-            const auto o = QualificationOutlook::SolveGroup(t.Standings().GroupAt(1),
-                                                            OpenMatchesOfGroup(t, 1), c.maxGoals);
+            const auto o = QualificationOutlook::SolveGroup(
+                t.Standings().GroupAt(1), QualificationOutlook::OpenMatchesOf(t, 1), c.maxGoals);
             ExpectSameGroup(o, BruteForceGroup(t, 1, c.maxGoals));
         }
 }
@@ -409,7 +394,8 @@ TEST(Qualification, The1994GroupStageResultByResult) {
         const std::string where = "after match " + std::to_string(m.match);
         CheckExamples(t, where);
         int more = 0;
-        for (int g = 1; g <= kGroupCount; ++g) more += OpenMatchesOf(t, g) > 2;
+        for (int g = 1; g <= kGroupCount; ++g)
+            more += QualificationOutlook::OpenMatchesOf(t, g).openCount > 2;
         // From the end of the second round on, every state in full.
         if (more == 0 && kLargeBruteForce) CheckAgainstBruteForce(t, where, &cache);
     }
