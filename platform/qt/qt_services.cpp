@@ -11,6 +11,7 @@
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -74,12 +75,16 @@ int LaunchResultOf(int exitCode, QProcess::ExitStatus status) {
 }
 
 // Runs an action once, as soon as the widget it watches has been painted and
-// put on screen for the first time, in the loop of `context`.
+// put on screen for the first time, in the loop of `context`; and if the
+// widget goes unpainted, once it has gone.
 class AfterFirstPaint final : public QObject {
   public:
     AfterFirstPaint(QWidget* widget, QObject* context, std::function<void()> action)
         : QObject(widget), context_(context), action_(std::move(action)) {
         widget->installEventFilter(this);
+    }
+    ~AfterFirstPaint() override {
+        if (action_ && context_) QTimer::singleShot(0, context_, std::move(action_));
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -91,7 +96,7 @@ class AfterFirstPaint final : public QObject {
     }
 
   private:
-    QObject* context_;
+    QPointer<QObject> context_;
     std::function<void()> action_;
 };
 
@@ -200,9 +205,37 @@ QtServices::~QtServices() {
 int QtServices::Run(FrameWindow& main) {
     FrameWidget frame(main);
     QtWindowHost host(main, &frame, frame.Client(), QApplication::font());
-    // Reading the icon (the SVG plugin's first use) takes longer than drawing the
-    // logo: it waits until the first dialog, the logo, has been painted.
-    impl_->afterFirstDialog = [&frame, name = main.IconName()] {
+    QEventLoop loop;
+    bool ended = false;
+    host.onDestroy = [&] {
+        ended = true;
+        main.OnDestroy();
+        frame.hide();
+        loop.exit(0);
+    };
+    main.Attach(&host);
+    impl_->frame = &frame;
+    frame.resize(640, 480);
+    // A place of our own, centred on the screen, where the logo is centred too.
+    frame.move(PlaceOver(frame.size(), nullptr, std::nullopt));
+    frame.Client()->setFocus();
+    // The window goes on screen once the first dialog, the logo, has been
+    // painted: showing it first put its layout and its first paint in front
+    // of the logo's. Made now, it is what the logo belongs to and stands on,
+    // and it comes without taking the keyboard from the logo (which the
+    // window system learns when the window is made).
+    frame.setAttribute(Qt::WA_ShowWithoutActivating);
+    frame.winId();
+    // Reading the icon (the SVG plugin's first use) takes longer than drawing
+    // the logo, so it waits as well.
+    impl_->afterFirstDialog = [&frame, &ended, impl = impl_.get(), name = main.IconName()] {
+        if (ended) return;
+        frame.show();
+        FitOnScreenWhenShown(&frame, nullptr);
+        // A window manager may put a window mapped late above the dialog it
+        // owns; without a dialog the window takes the keyboard itself.
+        for (DialogWidget* dialog : impl->running) dialog->raise();
+        if (impl->running.empty()) frame.activateWindow();
         const QString dir = QCoreApplication::applicationDirPath();
         for (const char* ext : {".png", ".svg"}) {
             const QString path =
@@ -213,28 +246,12 @@ int QtServices::Run(FrameWindow& main) {
             }
         }
     };
-
-    QEventLoop loop;
-    host.onDestroy = [&] {
-        main.OnDestroy();
-        frame.hide();
-        loop.exit(0);
-    };
-    main.Attach(&host);
-    impl_->frame = &frame;
-    frame.resize(640, 480);
-    // A place of our own, centred on the screen: the logo, opened at once, is
-    // centred on the main window where it really is.
-    frame.move(PlaceOver(frame.size(), nullptr, std::nullopt));
-    frame.show();
-    FitOnScreenWhenShown(&frame, nullptr);
-    frame.Client()->setFocus();
-    // Set-up runs once the window is on screen, inside the loop, so that it may
-    // open dialogs and even end the program.
+    // Set-up runs inside the loop, so that it may open dialogs and even end
+    // the program.
     QTimer::singleShot(0, &frame, [&] {
         host.AfterShow();
         main.SetupWindow();
-        // Set-up that opens no dialog gets the icon now.
+        // Set-up that opens no dialog shows the window now.
         if (impl_->afterFirstDialog) std::exchange(impl_->afterFirstDialog, {})();
     });
     const int code = loop.exec();

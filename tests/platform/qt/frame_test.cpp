@@ -28,6 +28,7 @@ class TestFrame : public FrameWindow {
 
     void SetupWindow() override {
         ++setups;
+        if (onSetup) onSetup(*this);
         WhenShown([this] {
             script_(*this);
             if (::testing::Test::HasFailure() && IsRealised()) {
@@ -58,6 +59,7 @@ class TestFrame : public FrameWindow {
 
     std::vector<std::pair<int, int>> commands;
     std::vector<std::pair<Key, bool>> keys;
+    std::function<void(TestFrame&)> onSetup;  // runs inside the set-up itself
     bool allowClose = false;
     int setups = 0;
     int closeQueries = 0;
@@ -206,6 +208,48 @@ TEST(QtFrameTest, IconComesFromTheProgramDirectory) {
     EXPECT_EQ(Sys().Run(frame), 0);
     QFile::remove(path);
     EXPECT_EQ(frame.destroys, 1);
+}
+
+// The window comes on screen behind the first dialog its set-up runs (the
+// logo), once that dialog has been painted; a dialog that ends unpainted
+// lets it come too, when it has gone.
+TEST(QtFrameTest, TheWindowComesOnScreenOnceTheFirstDialogHasBeenPainted) {
+    for (const bool painted : {true, false}) {
+        SCOPED_TRACE(painted ? "painted" : "never painted");
+        bool hiddenAtSetup = false;
+        bool hiddenAtPaint = false;
+        bool shownWhileRunning = false;
+        TestFrame frame(Sys(), "", [](TestFrame& f) {
+            EXPECT_TRUE(QTest::qWaitFor([&f] { return f.Widget()->isVisible(); }, 5000));
+            f.allowClose = true;
+            f.Close();
+        });
+        frame.onSetup = [&](TestFrame& f) {
+            FrameWidget* widget = f.Widget();
+            hiddenAtSetup = !widget->isVisible();
+            ScriptedDialog dialog(f, "TEST_DEFAULT", [&](ScriptedDialog&) {
+                if (painted) {
+                    shownWhileRunning =
+                        QTest::qWaitFor([widget] { return widget->isVisible(); }, 5000);
+                }
+            });
+            if (!painted) {
+                dialog.onSetup = [](ScriptedDialog& d) {
+                    HostOf(d).Top()->setUpdatesEnabled(false);
+                };
+            }
+            dialog.onPaint = [&](Canvas&) { hiddenAtPaint = !widget->isVisible(); };
+            dialog.Execute();
+            if (!painted) {
+                EXPECT_FALSE(widget->isVisible());
+            }
+        };
+        EXPECT_EQ(Sys().Run(frame), 0);
+        EXPECT_TRUE(hiddenAtSetup);
+        EXPECT_EQ(hiddenAtPaint, painted);
+        EXPECT_EQ(shownWhileRunning, painted);
+        EXPECT_EQ(frame.destroys, 1);
+    }
 }
 
 TEST(QtFrameTest, DialogOpenedFromSetupHasTheMainWindowAsParent) {
