@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "shell/main_window.h"
+#include "tests/temp_dir.h"
 #include "views/picture.h"
 #include "views/session.h"
 
@@ -61,16 +63,27 @@ Box PictureIn(const QImage& image, int from, int to) {
     return box;
 }
 
-// The real program on Qt's services; its pictures lie beside the built
-// program, not beside this test.
+// The real program on Qt's services, in a copy of the built program's
+// folder (its pictures and texts), so that the settings it writes at its end
+// stay out of the build tree and every run starts as a first start.
 struct Program {
     int argc = 1;
     char name[16] = "shell_look_test";
     char* argv[2] = {name, nullptr};
+    testsupport::TempDir folder{"tw-look"};
     platform::qt::QtServices services{argc, argv};
     views::Session session;
     shell::MainWindow main{services, session};
-    Program() { session.programDir = std::string(TW_APP_DIR) + "/"; }
+    Program() {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::directory_iterator(TW_APP_DIR)) {
+            const bool program =
+                (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            if (entry.is_regular_file() && !program && entry.path().filename() != "wm1994.ini")
+                fs::copy_file(entry.path(), folder / entry.path().filename());
+        }
+        session.programDir = folder.Dir();
+    }
 };
 
 TEST(ProgramLook, LogoMainWindowAndAbout) {
