@@ -228,9 +228,10 @@ int QtServices::Run(FrameWindow& main) {
     frame.winId();
     // Reading the icon (the SVG plugin's first use) takes longer than drawing
     // the logo, so it waits as well.
-    impl_->afterFirstDialog = [&frame, &ended, impl = impl_.get(), name = main.IconName()] {
+    impl_->afterFirstDialog = [&frame, &host, &ended, impl = impl_.get(), name = main.IconName()] {
         if (ended) return;
         frame.show();
+        host.AfterShow();
         FitOnScreenWhenShown(&frame, nullptr);
         // A window manager may put a window mapped late above the dialog it
         // owns; without a dialog the window takes the keyboard itself.
@@ -249,7 +250,6 @@ int QtServices::Run(FrameWindow& main) {
     // Set-up runs inside the loop, so that it may open dialogs and even end
     // the program.
     QTimer::singleShot(0, &frame, [&] {
-        host.AfterShow();
         main.SetupWindow();
         // Set-up that opens no dialog shows the window now.
         if (impl_->afterFirstDialog) std::exchange(impl_->afterFirstDialog, {})();
